@@ -1,0 +1,78 @@
+// Vasteron: the program's life from entry to exit. Open the window, load the
+// artwork, seed the star system, fly until Escape, release everything.
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "assets.h"
+#include "frame_loop.h"
+#include "world/seed.h"
+
+namespace {
+
+const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testing]";
+
+// The one way the game gives up: a message box for the player, the same text
+// on standard error for the terminal and the logs, then status -1.
+[[noreturn]] void Fail(const char *why)
+{
+    allegro_message("%s\n", why);
+    std::fprintf(stderr, "%s\n", why);
+    std::exit(-1);
+}
+
+// The library paces vsync() by its timer thread, which only wakes once a
+// retrace when some timer routine is installed; this one does nothing else.
+void Retrace_Tick() {}
+END_OF_FUNCTION(Retrace_Tick)
+
+}  // namespace
+
+void init()
+{
+    if (allegro_init() != 0)
+        Fail("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
+
+    int depth = desktop_color_depth();
+    if (depth == 0)
+        depth = 32;
+    set_color_depth(depth);
+
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0)
+        Fail(allegro_error[0] ? allegro_error : "Vasteron cannot open its 800 x 600 window");
+    set_window_title(WINDOW_TITLE);
+
+    install_timer();
+    LOCK_FUNCTION(Retrace_Tick);
+    install_int_ex(Retrace_Tick, BPS_TO_TIMER(70));
+    // Without a keyboard Escape could never end the game.
+    if (install_keyboard() != 0)
+        Fail("Vasteron cannot start: the keyboard could not be installed");
+    install_mouse();
+    set_mouse_sprite(NULL);
+    show_os_cursor(1);
+    position_mouse(10, 10);
+}
+
+void deinit()
+{
+    clear_keybuf();
+}
+
+int main()
+{
+    init();
+
+    char why[ASSET_ERROR_SIZE];
+    if (!Load_Assets(why))
+        Fail(why);
+    Init_Game_Data();
+
+    Run_Frame_Loop();
+
+    Release_Assets();
+    deinit();
+    return 0;
+}
+END_OF_MAIN()

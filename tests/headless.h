@@ -1,0 +1,47 @@
+// Shared set-up for the tests that drive the game without a window: the
+// library started with no system driver, memory bitmaps for the surfaces,
+// solid-colour stand-ins for every sprite, and a zeroed world.
+#pragma once
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Starts the library with no system driver (once per process) and selects
+// `depth` for every bitmap made afterwards.
+void Start_Headless(int depth);
+
+// Buffer and RadarWindow as memory bitmaps of their real sizes.
+void Make_Surfaces();
+
+// Every sprite global as a bitmap of its rectangle's size filled with one
+// colour of its own (see Sprite_Colour), and WallPaper as a small solid sheet.
+// Nothing is loaded from disk.
+void Make_Solid_Sprites();
+
+// The colour a stand-in sprite was filled with, by its global.
+int Sprite_Colour(BITMAP *sprite);
+
+// Destroys what the two Make_ functions made and nulls the globals.
+void Free_Test_Bitmaps();
+
+// Zeroes the world records, the flight model, the control state and key[].
+void Reset_World();
+
+// A fresh bitmap of w x h filled with one colour.
+BITMAP *Solid_Bitmap(int w, int h, int colour);
+
+// Counts the pixels of `bmp` in the rectangle (x1,y1)-(x2,y2), both ends
+// included, that have `colour`.
+int Count_Colour(BITMAP *bmp, int x1, int y1, int x2, int y2, int colour);
+
+// The common fixture: headless library at 32 bits (or the depth given),
+// surfaces, stand-in sprites and a zeroed world; all freed afterwards.
+class Headless : public ::testing::Test {
+protected:
+    explicit Headless(int depth = 32) : depth_(depth) {}
+    void SetUp() override;
+    void TearDown() override;
+    int depth_;
+};
