@@ -1,0 +1,234 @@
+// One pass of the frame at a time, with key[] set by the test: the controls,
+// the speed clamp, the view choice and the debug text.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "assets.h"
+#include "frame_loop.h"
+#include "headless.h"
+#include "world/flight_model.h"
+#include "world/records.h"
+#include "world/seed.h"
+
+namespace {
+
+const int AMBER_RGB[3] = {255, 150, 20};
+
+// True when `text` stands in Buffer at (x, y) in `colour`: every pixel the
+// font inks is that colour and no other pixel of the text's box is.
+bool Text_At(int x, int y, int colour, const std::string &text)
+{
+    const int w = text_length(font, text.c_str());
+    const int h = text_height(font);
+    BITMAP *ref = create_bitmap(w, h);
+    clear_to_color(ref, makecol(0, 0, 0));
+    textout_ex(ref, font, text.c_str(), 0, 0, makecol(255, 255, 255), -1);
+    bool same = true;
+    for (int j = 0; j < h && same; j++)
+        for (int i = 0; i < w && same; i++) {
+            const bool inked = getpixel(ref, i, j) == makecol(255, 255, 255);
+            same = inked == (getpixel(Buffer, x + i, y + j) == colour);
+        }
+    destroy_bitmap(ref);
+    return same;
+}
+
+std::string Printed(const char *format, double value)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+class Frame_Loop : public Headless {
+protected:
+    void SetUp() override
+    {
+        Headless::SetUp();
+        Init_Game_Data();
+        amber = makecol(AMBER_RGB[0], AMBER_RGB[1], AMBER_RGB[2]);
+    }
+    Vessel_Record &player() { return Space_Vessel[PLAYER]; }
+    int amber = 0;
+};
+
+struct Key_Case {
+    const char *what;
+    std::vector<int> held;
+    float velocity_before, velocity_after;
+    int scanner_after;
+    float zoom_after;
+};
+
+TEST_F(Frame_Loop, LaterKeysOverrideEarlierOnes)
+{
+    const Key_Case cases[] = {
+        {"up alone", {KEY_UP}, 0, 0.125f, 0, 1},
+        {"down alone", {KEY_DOWN}, 1, 0.875f, 0, 1},
+        {"space after up", {KEY_UP, KEY_SPACE}, 3, 0, 0, 1},
+        {"space after down", {KEY_DOWN, KEY_SPACE}, -3, 0, 0, 1},
+        {"up and down cancel", {KEY_UP, KEY_DOWN}, 2.5f, 2.5f, 0, 1},
+        {"s turns the scanner on", {KEY_S}, 0, 0, 1, 1},
+        {"a after s keeps it off", {KEY_S, KEY_A}, 0, 0, 0, 1},
+        {"near map", {KEY_2}, 0, 0, 0, 2},
+        {"1 and 3: the highest wins", {KEY_1, KEY_3}, 0, 0, 0, 3},
+        {"all three", {KEY_1, KEY_2, KEY_3}, 0, 0, 0, 3},
+        {"1 and 2", {KEY_1, KEY_2}, 0, 0, 0, 2},
+        {"clamp at the top", {KEY_UP}, 5000, 5000, 0, 1},
+        {"clamp at the bottom", {KEY_DOWN}, -5000, -5000, 0, 1},
+        {"clamp of a value past the top", {}, 6000, 5000, 0, 1},
+        {"clamp of a value past the bottom", {}, -7000.5f, -5000, 0, 1},
+    };
+    for (const Key_Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_World();
+        Init_Game_Data();
+        player().velocity = c.velocity_before;
+        for (int k : c.held)
+            key[k] = 1;
+        Draw_Frame();
+        EXPECT_EQ(player().velocity, c.velocity_after);
+        EXPECT_EQ(SCANNER_STATE, c.scanner_after);
+        EXPECT_EQ(Space_Zoom, c.zoom_after);
+    }
+}
+
+TEST_F(Frame_Loop, HoldingUpReachesTopSpeedAndStays)
+{
+    key[KEY_UP] = 1;
+    for (int i = 0; i < 40000; i++)
+        Read_Controls();
+    EXPECT_EQ(player().velocity, 5000);
+    Read_Controls();
+    EXPECT_EQ(player().velocity, 5000);
+}
+
+TEST_F(Frame_Loop, SteeringMovesBeforeTheFlightStepOfTheSameFrame)
+{
+    key[KEY_RIGHT] = 1;
+    Draw_Frame();
+    EXPECT_EQ(comp_angle, 4);
+    Draw_Frame();
+    EXPECT_EQ(comp_angle, 8);
+    EXPECT_EQ(player().heading, 8);
+    key[KEY_RIGHT] = 0;
+    key[KEY_LEFT] = 1;
+    Draw_Frame();
+    Draw_Frame();
+    Draw_Frame();
+    EXPECT_EQ(comp_angle, 256) << "-4 wraps to 256";
+    EXPECT_EQ(player().heading, 0);
+}
+
+TEST_F(Frame_Loop, TheScannerStaysOnAfterSIsReleased)
+{
+    key[KEY_S] = 1;
+    Draw_Frame();
+    key[KEY_S] = 0;
+    Draw_Frame();
+    EXPECT_EQ(SCANNER_STATE, 1);
+    key[KEY_A] = 1;
+    Draw_Frame();
+    EXPECT_EQ(SCANNER_STATE, 0);
+}
+
+TEST_F(Frame_Loop, FirstFrameShowsTheFlightViewAndCountsFromZero)
+{
+    EXPECT_EQ(Space_Zoom, 0);
+    Draw_Frame();
+    EXPECT_EQ(Space_Zoom, 1);
+    EXPECT_TRUE(Text_At(10, 10, amber, "Frames Drawn: 0"));
+    EXPECT_EQ(frame, 1);
+    Draw_Frame();
+    EXPECT_TRUE(Text_At(10, 10, amber, "Frames Drawn: 1"));
+}
+
+TEST_F(Frame_Loop, HoldingCKeepsTheCountAtZero)
+{
+    for (int i = 0; i < 5; i++)
+        Draw_Frame();
+    key[KEY_C] = 1;
+    for (int i = 0; i < 3; i++) {
+        Draw_Frame();
+        EXPECT_TRUE(Text_At(10, 10, amber, "Frames Drawn: 0")) << i;
+    }
+    key[KEY_C] = 0;
+    Draw_Frame();
+    EXPECT_TRUE(Text_At(10, 10, amber, "Frames Drawn: 1"));
+}
+
+TEST_F(Frame_Loop, DebugTextShowsThisFramesVelocityAndPosition)
+{
+    key[KEY_UP] = 1;
+    Draw_Frame();
+    EXPECT_TRUE(Text_At(10, 20, amber, "Current Velocity: 0.125000"));
+    // The first flight step already flies at heading 0, toward -x.
+    EXPECT_TRUE(Text_At(10, 30, amber, Printed("X Screen Position: %f", -0.125)));
+    EXPECT_TRUE(Text_At(10, 40, amber, "Y Screen Position: 0.000000"));
+}
+
+TEST_F(Frame_Loop, DebugTextIsDrawnInEveryView)
+{
+    for (int view_key : {KEY_1, KEY_2, KEY_3}) {
+        Reset_World();
+        Init_Game_Data();
+        key[view_key] = 1;
+        Draw_Frame();
+        Draw_Frame();
+        SCOPED_TRACE(view_key);
+        EXPECT_TRUE(Text_At(10, 10, amber, "Frames Drawn: 1"));
+        EXPECT_TRUE(Text_At(10, 20, amber, "Current Velocity: 0.000000"));
+        EXPECT_TRUE(Text_At(10, 30, amber, "X Screen Position: 0.000000"));
+        EXPECT_TRUE(Text_At(10, 40, amber, "Y Screen Position: 0.000000"));
+    }
+}
+
+TEST_F(Frame_Loop, TheShipKeepsFlyingInTheMaps)
+{
+    player().velocity = 10;
+    key[KEY_3] = 1;
+    Draw_Frame();
+    Draw_Frame();
+    EXPECT_EQ(player().x, -20);
+    EXPECT_EQ(player().nav_x, -20);
+}
+
+TEST_F(Frame_Loop, OnlyTheFlightViewDrawsTheCockpit)
+{
+    // The overlay stand-in covers (5, 432) to (794, 595); the legend's corner
+    // is at (631, 20).
+    const int overlay = Sprite_Colour(GUI_OVERLAY_BMP);
+    const int near_legend = Sprite_Colour(Zoom_Status_Pic_1);
+    const int far_legend = Sprite_Colour(Zoom_Status_Pic_2);
+    struct View {
+        int view_key;
+        bool cockpit;
+        int legend;
+    } views[] = {{KEY_1, true, -1}, {KEY_2, false, near_legend}, {KEY_3, false, far_legend}};
+    for (const View &v : views) {
+        Reset_World();
+        Init_Game_Data();
+        key[v.view_key] = 1;
+        Draw_Frame();
+        SCOPED_TRACE(v.view_key);
+        EXPECT_EQ(getpixel(Buffer, 790, 590) == overlay, v.cockpit);
+        if (v.legend != -1) {
+            EXPECT_EQ(getpixel(Buffer, 770, 25), v.legend);
+        }
+    }
+}
+
+TEST_F(Frame_Loop, EscapeBeforeTheFirstPassDrawsNothing)
+{
+    const int marker = makecol(1, 2, 3);
+    clear_to_color(Buffer, marker);
+    key[KEY_ESC] = 1;
+    Run_Frame_Loop();   // would need a screen if it drew a frame
+    EXPECT_EQ(frame, 0);
+    EXPECT_EQ(Space_Zoom, 0);
+    EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, marker), 815 * 615);
+}
+
+}  // namespace
