@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Vasteron needs and this machine lacks.
+#   scripts/deps.sh play   what building and playing needs
+#   scripts/deps.sh test   that, plus the test, benchmark and packaging tools
+# Uses sudo when not run as root. Installs nothing when all is present.
+set -euo pipefail
+
+play=(cmake make g++ pkg-config liballegro4-dev)
+test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
+      imagemagick valgrind clang libclang-rt-14-dev dpkg-dev file)
+
+case "${1:-}" in
+  play) wanted=("${play[@]}") ;;
+  test) wanted=("${test[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+    || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,72 @@
+# Shared by the window tests: a private X server, the game started in it,
+# keys held for a given time, and screenshots.
+# Each test sources this, calls start_x DEPTH, then start_game DATA_DIR BINARY.
+
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Starts Xvfb on a free display at the given depth and exports DISPLAY.
+start_x() {
+  local depth=$1
+  Xvfb -displayfd 1 -screen 0 1024x768x"$depth" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts the game from its data folder and waits for its window; sets game_pid and wid.
+start_game() {
+  local data=$1 binary=$2
+  (cd "$data" && exec "$binary") >"$work/game.out" 2>"$work/game.err" &
+  game_pid=$!
+  wid=""
+  for _ in $(seq 100); do
+    wid=$(xdotool search --name '^Vasteron' 2>/dev/null | head -n1) || true
+    [ -n "$wid" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start: $(cat "$work/game.err")"
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "no game window appeared"
+  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+  sleep 0.3
+}
+
+# Holds a key down for the given seconds: longer than a frame, or the game never sees it.
+hold() {
+  local key=$1 seconds=$2
+  xdotool keydown "$key"
+  sleep "$seconds"
+  xdotool keyup "$key"
+}
+
+# A screenshot of the whole screen as a PNG.
+shot() {
+  import -display "$DISPLAY" -window root "$1"
+}
+
+# Waits for the game to end and prints its exit status.
+game_status() {
+  local status=0
+  for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$game_pid" || status=$?
+  game_pid=""
+  echo "$status"
+}

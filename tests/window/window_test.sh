@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The real window in a private X server at the given depth: its title, its
+# depth, the debug text moving while Up is held, and Escape ending with 0.
+# usage: window_test.sh DEPTH BINARY DATA_DIR
+source "$(dirname "$0")/lib.sh"
+depth=$1 binary=$2 data=$3
+
+start_x "$depth"
+start_game "$data" "$binary"
+
+title=$(xdotool getwindowname "$wid")
+[ "$title" = "Vasteron 0.0.0.1a - [Engine Construction and Testing]" ] || fail "title is '$title'"
+
+window_depth=$(xwininfo -id "$wid" | awk '/Depth:/ {print $2}')
+[ "$window_depth" = "$depth" ] || fail "window depth $window_depth on a $depth-bit screen"
+
+# The debug text: the velocity line and the position lines change while Up is held.
+shot "$work/before.png"
+hold Up 0.5
+sleep 0.2
+shot "$work/after.png"
+crop() { convert "$1" -crop 300x30+10+20 +repage "$2"; }
+crop "$work/before.png" "$work/before_text.png"
+crop "$work/after.png" "$work/after_text.png"
+changed=$(compare -metric AE "$work/before_text.png" "$work/after_text.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 20 ] || fail "the debug text did not change while Up was held ($changed pixels)"
+
+hold Escape 0.2
+status=$(game_status)
+[ "$status" = 0 ] || fail "Escape ended the game with status $status"
+echo "PASS: window at $depth bits"
