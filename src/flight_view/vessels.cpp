@@ -1,5 +1,58 @@
-// NOT YET BUILT: placeholder so the frame links.
+// The ships of the flight view: the other vessels near the player, each
+// turned to its heading, and the player's own ship at its fixed point.
 #include "flight_view/vessels.h"
 
-void Draw_Space_Vessels() {}
-void Draw_PlayerShip(BITMAP *, int, int) {}
+#include "assets.h"
+#include "world/flight_model.h"
+#include "world/records.h"
+#include "world/trunc.h"
+
+namespace {
+
+constexpr int FIRST_OTHER_VESSEL = 2;   // 0 is unused, 1 is the player
+constexpr int LAST_OTHER_VESSEL = 8;
+constexpr float VESSEL_RANGE = 1500.0f;
+// Not the 400, 275 of the bodies: with the seed's half sizes a ship at the
+// player's position lands two pixels right of the player's own.
+constexpr int VESSEL_SCREEN_X = 390;
+constexpr int VESSEL_SCREEN_Y = 263;
+
+// Only whole units of a heading turn the picture. The heading stays within
+// one turn, so the shift into 16.16 cannot overflow.
+fixed Heading_Angle(float heading)
+{
+    return itofix(Trunc(heading));
+}
+
+}  // namespace
+
+void Draw_Space_Vessels()
+{
+    const Vessel_Record &player = Space_Vessel[PLAYER];
+
+    for (int i = FIRST_OTHER_VESSEL; i <= LAST_OTHER_VESSEL; i++) {
+        const Vessel_Record &vessel = Space_Vessel[i];
+        if (vessel.active == 0)
+            continue;
+
+        const int vx = Trunc(vessel.x);
+        const int vy = Trunc(vessel.y);
+        const int px = Trunc(player.x);
+        const int py = Trunc(player.y);
+
+        // Between whole positions: a vessel 1500.5 from a player at 0.9 is
+        // exactly 1500 away, and out of range.
+        const float range = static_cast<float>(Trunc(Distance(px, py, vx, vy)));
+        if (!(range < VESSEL_RANGE))
+            continue;
+
+        const int sx = Clip_Coord(static_cast<long long>(vx) - px - vessel.half_w + VESSEL_SCREEN_X);
+        const int sy = Clip_Coord(static_cast<long long>(vy) - py - vessel.half_h + VESSEL_SCREEN_Y);
+        rotate_sprite(Buffer, Sprite_SpaceShip_PLAYER, sx, sy, Heading_Angle(vessel.heading));
+    }
+}
+
+void Draw_PlayerShip(BITMAP *sprite, int x, int y)
+{
+    rotate_sprite(Buffer, sprite, x, y, Heading_Angle(Space_Vessel[PLAYER].heading));
+}
