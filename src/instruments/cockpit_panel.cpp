@@ -1,4 +1,13 @@
-// NOT YET BUILT: placeholder so the frame links.
+// The cockpit's main panel picture. It goes down before the panel overlay,
+// which covers it everywhere but through the overlay's see-through window.
 #include "instruments/cockpit_panel.h"
 
-void Draw_GUI(int) {}
+#include <allegro.h>
+
+#include "assets.h"
+
+void Draw_GUI(int code)
+{
+    if (code == MAIN_PANEL)
+        draw_sprite(Buffer, GUI_MAIN_BMP, 153, 453);
+}

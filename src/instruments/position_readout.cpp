@@ -1,4 +1,30 @@
-// NOT YET BUILT: placeholder so the frame links.
+// The position readout: where the ship is, in whole thousands of units.
 #include "instruments/position_readout.h"
 
-void Draw_Position_Readout(int, int, int) {}
+#include <allegro.h>
+
+#include "assets.h"
+#include "world/records.h"
+#include "world/trunc.h"
+
+namespace {
+
+constexpr int UNITS_PER_READOUT_STEP = 1000;
+
+// Integer division goes toward zero, so the whole band from -999 to 999
+// reads 0 and -1000 is the first -1.
+int In_Thousands(float coordinate)
+{
+    return Trunc(coordinate) / UNITS_PER_READOUT_STEP;
+}
+
+}  // namespace
+
+void Draw_Position_Readout(int x_left, int top, int y_left)
+{
+    const Vessel_Record &player = Space_Vessel[PLAYER];
+    const int white = makecol(255, 255, 255);
+
+    textprintf_ex(Buffer, font, x_left, top, white, -1, "%d", In_Thousands(player.nav_x));
+    textprintf_ex(Buffer, font, y_left, top, white, -1, "%d", In_Thousands(player.nav_y));
+}

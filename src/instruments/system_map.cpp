@@ -1,5 +1,109 @@
-// NOT YET BUILT: placeholder so the frame links.
+// The system maps: every body as a small radar icon around the player,
+// scaled down by the zoom divisor, the legend, and the player's arrow.
 #include "instruments/system_map.h"
 
-void Draw_Celestial_Objects_Zoom(int) {}
-void Draw_Zoom_View(int) {}
+#include <allegro.h>
+
+#include "assets.h"
+#include "world/flight_model.h"
+#include "world/records.h"
+#include "world/trunc.h"
+
+namespace {
+
+constexpr int MAP_RECORDS = 100;        // records 0-99 are looked at
+constexpr int NEAR_DIVISOR = 100;       // the near map, the only one with planets
+constexpr int FAR_DIVISOR = 5000;
+constexpr int STAR_RANGE_PER_DIVISOR = 4500;
+
+// Where a body in the player's own cell puts its icon's corner: icons are
+// placed by their corner, not centred.
+constexpr int MAP_CENTRE_LEFT = 395;
+constexpr int MAP_CENTRE_TOP = 295;
+
+constexpr int LEGEND_LEFT = 631;
+constexpr int LEGEND_TOP = 20;
+
+// The arrow's centre (about 404, 304) is also the centre of a 19 x 19 icon
+// at the map centre, so the arrow sits on whatever shares the player's cell.
+constexpr int ARROW_LEFT = 397;
+constexpr int ARROW_TOP = 297;
+
+constexpr int TURN = 256;   // binary-angle units in a full turn
+
+struct Map_Icon {
+    int type;
+    BITMAP **icon;
+};
+
+constexpr Map_Icon STAR_ICONS[] = {
+    {100, &Radar_YellowSun},
+    {300, &Radar_RedGiant},
+    {800, &Radar_BlackHole},
+    {400, &Radar_Blue_Star},
+};
+
+constexpr Map_Icon PLANET_ICONS[] = {
+    {9000, &Radar_Gasoid_1},
+    {10000, &Radar_Gasoid_2},
+    {11000, &Radar_Rocky_1},
+    {12000, &Radar_Rocky_2},
+};
+
+template <int N>
+void Draw_Icon(const Map_Icon (&table)[N], int type, int left, int top)
+{
+    for (const Map_Icon &entry : table)
+        if (entry.type == type)
+            draw_sprite(Buffer, *entry.icon, left, top);
+}
+
+// Each coordinate is scaled and truncated by itself, so icons step by whole
+// pixels and every coordinate strictly between -D and D lands in cell 0.
+int Scale(float coordinate, int divisor)
+{
+    return Trunc(static_cast<double>(coordinate) / divisor);
+}
+
+}  // namespace
+
+void Draw_Celestial_Objects_Zoom(int divisor)
+{
+    const Vessel_Record &player = Space_Vessel[PLAYER];
+    const int px = Scale(player.x, divisor);
+    const int py = Scale(player.y, divisor);
+    const long long star_range = static_cast<long long>(STAR_RANGE_PER_DIVISOR) * divisor;
+
+    for (int i = 0; i < MAP_RECORDS; i++) {
+        const Celestial_Record &body = Celestial_Object[i];
+        const int bx = Scale(body.x, divisor);
+        const int by = Scale(body.y, divisor);
+        // The range is measured from the navigation copy of the position.
+        const int d = Trunc(Distance(player.nav_x, player.nav_y, body.x, body.y));
+        const int left = Clip_Coord(static_cast<long long>(bx) - px + MAP_CENTRE_LEFT);
+        const int top = Clip_Coord(static_cast<long long>(by) - py + MAP_CENTRE_TOP);
+
+        if (d < star_range && body.type != 0)
+            Draw_Icon(STAR_ICONS, body.type, left, top);
+        // Planets are charted however far away, but only on the near map.
+        if (divisor == NEAR_DIVISOR)
+            Draw_Icon(PLANET_ICONS, body.type, left, top);
+    }
+
+    // After the icons, so the legend hides any that lie under it.
+    if (divisor == FAR_DIVISOR)
+        draw_sprite(Buffer, Zoom_Status_Pic_2, LEGEND_LEFT, LEGEND_TOP);
+    if (divisor == NEAR_DIVISOR)
+        draw_sprite(Buffer, Zoom_Status_Pic_1, LEGEND_LEFT, LEGEND_TOP);
+}
+
+void Draw_Zoom_View(int divisor)
+{
+    Draw_Celestial_Objects_Zoom(divisor);
+
+    // Only whole units of the heading count. The library reads the angle
+    // modulo one turn, so folding it into 0-255 first draws the same arrow
+    // and keeps itofix's shift in range for any heading.
+    const int heading = Trunc(Space_Vessel[PLAYER].heading) & (TURN - 1);
+    rotate_sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP, itofix(heading));
+}

@@ -1,4 +1,54 @@
-// NOT YET BUILT: placeholder so the frame links.
+// The velocity gauge: the overlay's artwork holds both bars whole; black
+// covers the part of each bar that the ship's speed does not reach.
 #include "instruments/velocity_gauge.h"
 
-void Draw_Velocity_GUI_Scale(float) {}
+#include <allegro.h>
+
+#include "assets.h"
+#include "world/trunc.h"
+
+namespace {
+
+constexpr int GAUGE_LEFT = 138;
+constexpr int GAUGE_RIGHT = 148;
+constexpr int FORWARD_TOP = 486;      // forward bar: rows 486-526, grows upward
+constexpr int FORWARD_BOTTOM = 526;
+constexpr int REVERSE_TOP = 530;      // reverse bar: rows 530-559, grows downward
+constexpr int REVERSE_BOTTOM = 559;   // rows 527-529 between them are never covered
+
+constexpr int FORWARD_ROWS_PER_UNIT = 8;
+constexpr int REVERSE_ROWS_PER_UNIT = 6;
+
+// Past these the bar shows whole and nothing is covered. The reverse one
+// sits just inside -5 so that its fill never starts below row 559.
+constexpr double FORWARD_FULL = 5.0;
+constexpr double REVERSE_FULL = -4.9999;
+
+void Cover_Rows(int top, int bottom)
+{
+    rectfill(Buffer, GAUGE_LEFT, top, GAUGE_RIGHT, bottom, makecol(0, 0, 0));
+}
+
+}  // namespace
+
+void Draw_Velocity_GUI_Scale(float velocity)
+{
+    const double v = velocity;
+
+    if (v == 0) {
+        Cover_Rows(REVERSE_TOP, REVERSE_BOTTOM);
+        Cover_Rows(FORWARD_TOP, FORWARD_BOTTOM);
+    }
+    if (v > 0) {
+        Cover_Rows(REVERSE_TOP, REVERSE_BOTTOM);
+        // The row is worked out in floating point; only the result drops
+        // its fraction, so 0.125 still uncovers row 526.
+        if (!(v > FORWARD_FULL))
+            Cover_Rows(FORWARD_TOP, Trunc(FORWARD_BOTTOM - FORWARD_ROWS_PER_UNIT * v));
+    }
+    if (v < 0) {
+        Cover_Rows(FORWARD_TOP, FORWARD_BOTTOM);
+        if (!(v < REVERSE_FULL))
+            Cover_Rows(Trunc(REVERSE_TOP - REVERSE_ROWS_PER_UNIT * v), REVERSE_BOTTOM);
+    }
+}
