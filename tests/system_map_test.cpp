@@ -1,0 +1,354 @@
+// The near and far system maps on memory bitmaps: icon places, the star
+// range, planets on the near map only, the legend and the player's arrow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "assets.h"
+#include "frame_loop.h"
+#include "headless.h"
+#include "instruments/system_map.h"
+#include "world/flight_model.h"
+#include "world/records.h"
+#include "world/seed.h"
+#include "world/trunc.h"
+
+namespace {
+
+constexpr int NEAR = 100;
+constexpr int FAR = 5000;
+
+BITMAP *const *const PLANET_ICONS[] = {&Radar_Gasoid_1, &Radar_Gasoid_2, &Radar_Rocky_1, &Radar_Rocky_2};
+
+struct Typed_Icon {
+    int type;
+    BITMAP *const *icon;
+};
+
+const Typed_Icon STARS[] = {
+    {100, &Radar_YellowSun}, {300, &Radar_RedGiant}, {800, &Radar_BlackHole}, {400, &Radar_Blue_Star}};
+const Typed_Icon PLANETS[] = {
+    {9000, &Radar_Gasoid_1}, {10000, &Radar_Gasoid_2}, {11000, &Radar_Rocky_1}, {12000, &Radar_Rocky_2}};
+
+int Anywhere(BITMAP *sprite)
+{
+    return Count_Colour(Buffer, 0, 0, Buffer->w - 1, Buffer->h - 1, Sprite_Colour(sprite));
+}
+
+// The icon's whole rectangle at (left, top), and not one column further
+// left or one row higher.
+::testing::AssertionResult Icon_At(BITMAP *icon, int left, int top)
+{
+    const int colour = Sprite_Colour(icon);
+    const int right = left + icon->w - 1;
+    const int bottom = top + icon->h - 1;
+    const int got = Count_Colour(Buffer, left, top, right, bottom, colour);
+    if (got != icon->w * icon->h)
+        return ::testing::AssertionFailure() << "only " << got << " icon pixels at (" << left << ", " << top << ")";
+    if (getpixel(Buffer, left - 1, top) == colour || getpixel(Buffer, left, top - 1) == colour)
+        return ::testing::AssertionFailure() << "icon reaches past (" << left << ", " << top << ")";
+    return ::testing::AssertionSuccess();
+}
+
+class System_Map : public Headless {
+protected:
+    void SetUp() override
+    {
+        Headless::SetUp();
+        black = makecol(0, 0, 0);
+    }
+
+    // A lone body in record `index`; the rest of the world is empty.
+    void Body(int index, int type, float x, float y)
+    {
+        Celestial_Object[index].type = type;
+        Celestial_Object[index].x = x;
+        Celestial_Object[index].y = y;
+    }
+
+    // The player placed at (x, y) but measured for range from (nav_x, nav_y).
+    void Player(float x, float y, float nav_x, float nav_y)
+    {
+        Vessel_Record &player = Space_Vessel[PLAYER];
+        player.x = x;
+        player.y = y;
+        player.nav_x = nav_x;
+        player.nav_y = nav_y;
+    }
+
+    int black = 0;
+};
+
+TEST_F(System_Map, NearMapOfTheSeedAtTheStartPoint)
+{
+    Init_Game_Data();
+    Draw_Celestial_Objects_Zoom(NEAR);
+
+    EXPECT_TRUE(Icon_At(Radar_YellowSun, 395, 295));    // record 1, the player's own cell
+    EXPECT_TRUE(Icon_At(Radar_BlackHole, 494, 209));    // 3
+    EXPECT_TRUE(Icon_At(Radar_Gasoid_1, 617, 269));     // 4
+    EXPECT_TRUE(Icon_At(Radar_Gasoid_2, 724, 279));     // 7
+    EXPECT_TRUE(Icon_At(Radar_Rocky_1, 406, 229));      // 8
+    EXPECT_TRUE(Icon_At(Radar_Rocky_2, 360, 291));      // 9
+    for (BITMAP *icon : {Radar_YellowSun, Radar_BlackHole, Radar_Gasoid_1, Radar_Gasoid_2, Radar_Rocky_1, Radar_Rocky_2})
+        EXPECT_EQ(Anywhere(icon), icon->w * icon->h) << "icon drawn more than once";
+    // Record 2 is in range but lands at (4395, 1695); 5 and 6 are out of range.
+    EXPECT_EQ(Anywhere(Radar_RedGiant), 0);
+    EXPECT_EQ(Anywhere(Radar_Blue_Star), 0);
+
+    EXPECT_TRUE(Icon_At(Zoom_Status_Pic_1, 631, 20));
+    EXPECT_EQ(Anywhere(Zoom_Status_Pic_1), 144 * 34);
+    EXPECT_EQ(Anywhere(Zoom_Status_Pic_2), 0);
+}
+
+TEST_F(System_Map, FarMapOfTheSeedAtTheStartPoint)
+{
+    Init_Game_Data();
+    Draw_Celestial_Objects_Zoom(FAR);
+
+    // Record 3's icon at (396, 294) is drawn after record 1's and over it.
+    EXPECT_TRUE(Icon_At(Radar_BlackHole, 396, 294));
+    EXPECT_EQ(Count_Colour(Buffer, 395, 295, 395, 313, Sprite_Colour(Radar_YellowSun)), 19);
+    EXPECT_EQ(Count_Colour(Buffer, 396, 313, 413, 313, Sprite_Colour(Radar_YellowSun)), 18);
+    EXPECT_EQ(Anywhere(Radar_YellowSun), 19 + 18);
+    EXPECT_TRUE(Icon_At(Radar_RedGiant, 475, 323));    // 2
+    EXPECT_TRUE(Icon_At(Radar_Blue_Star, 343, 163));   // 5
+    // Record 6 at (755, 263) lies under the far legend, drawn after it.
+    EXPECT_EQ(Anywhere(Radar_Blue_Star), 18 * 18);
+    EXPECT_TRUE(Icon_At(Zoom_Status_Pic_2, 631, 20));
+    EXPECT_EQ(Anywhere(Zoom_Status_Pic_2), 144 * 370);
+    EXPECT_EQ(Anywhere(Zoom_Status_Pic_1), 0);
+    for (BITMAP *const *planet : PLANET_ICONS)
+        EXPECT_EQ(Anywhere(*planet), 0);
+}
+
+// Record 6 alone: its icon at (755, 263) is drawn, then hidden by the legend.
+TEST_F(System_Map, FarLegendCoversTheIconUnderIt)
+{
+    Body(6, 400, 1800000, -162500);
+    Draw_Celestial_Objects_Zoom(FAR);
+    EXPECT_EQ(Count_Colour(Buffer, 755, 263, 772, 280, Sprite_Colour(Zoom_Status_Pic_2)), 18 * 18);
+    EXPECT_EQ(Anywhere(Radar_Blue_Star), 0);
+
+    // The same star a little lower, below the legend's last row 389, shows.
+    clear_to_color(Buffer, black);
+    Body(6, 400, 1800000, 500000);
+    Draw_Celestial_Objects_Zoom(FAR);
+    EXPECT_TRUE(Icon_At(Radar_Blue_Star, 755, 395));
+}
+
+struct Range_Case {
+    int divisor;
+    float nav_x, nav_y;
+    int distance;   // what the truncated distance comes to
+    bool drawn;
+};
+
+// The range is measured from the navigation copy, while the icon is placed
+// from x and y, so the body can sit in the player's cell at any range.
+TEST_F(System_Map, StarsShowBelowFortyFiveHundredTimesTheDivisor)
+{
+    const Range_Case cases[] = {
+        {NEAR, 449999, 0, 449999, true},
+        {NEAR, 450000, 0, 450000, false},
+        {NEAR, 0, -449999.5f, 449999, true},
+        {FAR, 22499998, 8216, 22499999, true},   // floats cannot hold 22499999 itself
+        {FAR, 22500000, 0, 22500000, false},
+        {FAR, 0, 0, 0, true},
+    };
+    for (const Range_Case &c : cases)
+        for (const Typed_Icon &star : STARS) {
+            SCOPED_TRACE(::testing::Message() << "divisor " << c.divisor << ", distance " << c.distance
+                                              << ", type " << star.type);
+            ASSERT_EQ(Trunc(Distance(c.nav_x, c.nav_y, 0, 0)), c.distance);
+            Reset_World();
+            clear_to_color(Buffer, black);
+            Body(5, star.type, 0, 0);
+            Player(0, 0, c.nav_x, c.nav_y);
+            Draw_Celestial_Objects_Zoom(c.divisor);
+            if (c.drawn)
+                EXPECT_TRUE(Icon_At(*star.icon, 395, 295));
+            else
+                EXPECT_EQ(Anywhere(*star.icon), 0);
+        }
+}
+
+TEST_F(System_Map, PlanetsAlwaysOnTheNearMapNeverOnTheFar)
+{
+    for (const Typed_Icon &planet : PLANETS) {
+        SCOPED_TRACE(planet.type);
+        // Near map: drawn however far the navigation copy says it is.
+        Reset_World();
+        clear_to_color(Buffer, black);
+        Body(9, planet.type, 150, -250);
+        Player(0, 0, 1e9f, -1e9f);
+        Draw_Celestial_Objects_Zoom(NEAR);
+        EXPECT_TRUE(Icon_At(*planet.icon, 396, 293));
+
+        // Far map: never, even at distance 0.
+        clear_to_color(Buffer, black);
+        Player(0, 0, 150, -250);
+        Draw_Celestial_Objects_Zoom(FAR);
+        EXPECT_EQ(Anywhere(*planet.icon), 0);
+        EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, black) + 144 * 370, 815 * 615);
+    }
+}
+
+TEST_F(System_Map, EmptyAndUnknownTypesDrawNothing)
+{
+    for (int type : {0, 1, 99, 101, 200, 500, 8999, 13000, -100}) {
+        for (int divisor : {NEAR, FAR, 1000}) {
+            Reset_World();
+            clear_to_color(Buffer, black);
+            Body(1, type, 0, 0);
+            Draw_Celestial_Objects_Zoom(divisor);
+            // Only the legend, if any, is left.
+            const int legend = divisor == NEAR ? 144 * 34 : divisor == FAR ? 144 * 370 : 0;
+            EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, black), 815 * 615 - legend)
+                << "type " << type << ", divisor " << divisor;
+        }
+    }
+}
+
+struct Cell_Case {
+    float body_x, player_x;
+    int left;
+};
+
+// Body and player are each scaled and truncated on their own: every
+// coordinate strictly between -D and D falls into cell 0.
+TEST_F(System_Map, EachCoordinateIsTruncatedBeforeTheSubtraction)
+{
+    const Cell_Case cases[] = {
+        {150, -50, 396},    // 1 - 0, not trunc(2.0)
+        {99.9f, 0, 395},    {-99.9f, 0, 395},   {-100, 0, 394},   {100, 0, 396},
+        {0, 150, 394},      {0, -150, 396},     {250, 199, 396},  {-250, -199, 394},
+        {1e6f, 999999, 396},   // 10000 - 9999, though they are 1 unit apart
+    };
+    for (const Cell_Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "body " << c.body_x << ", player " << c.player_x);
+        Reset_World();
+        clear_to_color(Buffer, black);
+        Body(1, 100, c.body_x, 0);
+        Player(c.player_x, 0, c.player_x, 0);
+        Draw_Celestial_Objects_Zoom(NEAR);
+        EXPECT_TRUE(Icon_At(Radar_YellowSun, c.left, 295));
+
+        // The same along y.
+        Reset_World();
+        clear_to_color(Buffer, black);
+        Body(1, 100, 0, c.body_x);
+        Player(0, c.player_x, 0, c.player_x);
+        Draw_Celestial_Objects_Zoom(NEAR);
+        EXPECT_TRUE(Icon_At(Radar_YellowSun, 395, c.left - 100));
+    }
+}
+
+TEST_F(System_Map, AnotherDivisorDrawsStarsOnlyAndNoLegend)
+{
+    Init_Game_Data();
+    Draw_Celestial_Objects_Zoom(1000);
+    EXPECT_TRUE(Icon_At(Radar_RedGiant, 795, 435));   // record 2 at (400, 140) thousands
+    EXPECT_GT(Anywhere(Radar_YellowSun), 0);
+    EXPECT_GT(Anywhere(Radar_BlackHole), 0);           // record 3 at (404, 287)
+    for (BITMAP *const *planet : PLANET_ICONS)
+        EXPECT_EQ(Anywhere(*planet), 0);
+    EXPECT_EQ(Anywhere(Zoom_Status_Pic_1), 0);
+    EXPECT_EQ(Anywhere(Zoom_Status_Pic_2), 0);
+}
+
+// The bounding box of the arrow's colour.
+struct Box {
+    int left, top, right, bottom, pixels;
+};
+
+Box Arrow_Box()
+{
+    const int colour = Sprite_Colour(Zoom_Ship_Icon);
+    Box box = {Buffer->w, Buffer->h, -1, -1, 0};
+    for (int y = 0; y < Buffer->h; y++)
+        for (int x = 0; x < Buffer->w; x++)
+            if (getpixel(Buffer, x, y) == colour) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+                box.pixels++;
+            }
+    return box;
+}
+
+TEST_F(System_Map, ArrowAtTheCentreTurnedByTheHeading)
+{
+    Body(1, 100, 0, 0);
+    Draw_Zoom_View(NEAR);
+    // Heading 0: the arrow's own picture, corner at (397, 297), over the
+    // icon of the body in the player's cell and after the legend.
+    Box unturned = Arrow_Box();
+    EXPECT_EQ(unturned.left, 397);
+    EXPECT_EQ(unturned.top, 297);
+    EXPECT_EQ(unturned.right, 411);
+    EXPECT_EQ(unturned.bottom, 310);
+    EXPECT_EQ(unturned.pixels, 15 * 14);
+    EXPECT_EQ(getpixel(Buffer, 395, 295), Sprite_Colour(Radar_YellowSun));
+    EXPECT_TRUE(Icon_At(Zoom_Status_Pic_1, 631, 20));
+
+    // A quarter turn about the centre: 14 wide, about 15 tall (the library's
+    // sampling may drop an edge row), same middle.
+    clear_to_color(Buffer, black);
+    Space_Vessel[PLAYER].heading = 64;
+    Draw_Zoom_View(NEAR);
+    Box turned = Arrow_Box();
+    EXPECT_EQ(turned.right - turned.left + 1, 14);
+    EXPECT_GE(turned.bottom - turned.top + 1, 14);
+    EXPECT_LE(turned.bottom - turned.top + 1, 15);
+    EXPECT_NEAR((turned.left + turned.right) / 2.0, 404, 1);
+    EXPECT_NEAR((turned.top + turned.bottom) / 2.0, 304, 1);
+
+    // Only whole units count, and a whole turn more or less is the same arrow.
+    std::vector<int> quarter(Buffer->w * Buffer->h);
+    for (int y = 0; y < Buffer->h; y++)
+        for (int x = 0; x < Buffer->w; x++)
+            quarter[y * Buffer->w + x] = getpixel(Buffer, x, y);
+    for (float heading : {64.9f, 320.0f, -192.0f, 64.0f + 256 * 1000}) {
+        clear_to_color(Buffer, black);
+        Space_Vessel[PLAYER].heading = heading;
+        Draw_Zoom_View(NEAR);
+        int differing = 0;
+        for (int y = 0; y < Buffer->h; y++)
+            for (int x = 0; x < Buffer->w; x++)
+                differing += getpixel(Buffer, x, y) != quarter[y * Buffer->w + x];
+        EXPECT_EQ(differing, 0) << "heading " << heading;
+    }
+}
+
+// The near map through a whole frame: no cockpit, the map over the
+// wallpaper and stars, the readout on the legend.
+TEST_F(System_Map, NearMapFrameShowsTheMapAndTheReadoutOnTheLegend)
+{
+    Init_Game_Data();
+    key[KEY_2] = 1;
+    Draw_Frame();
+
+    EXPECT_TRUE(Icon_At(Radar_BlackHole, 494, 209));
+    EXPECT_TRUE(Icon_At(Radar_Rocky_2, 360, 291));
+    EXPECT_GT(Arrow_Box().pixels, 0);
+    EXPECT_EQ(Anywhere(GUI_OVERLAY_BMP), 0);
+    EXPECT_EQ(Anywhere(Zoom_Status_Pic_2), 0);
+
+    // "0" at (647, 41) and at (715, 41), white glyphs over the legend.
+    BITMAP *zero = create_bitmap(text_length(font, "0"), text_height(font));
+    clear_to_color(zero, black);
+    textout_ex(zero, font, "0", 0, 0, makecol(255, 255, 255), -1);
+    const int lit = Count_Colour(zero, 0, 0, zero->w - 1, zero->h - 1, makecol(255, 255, 255));
+    destroy_bitmap(zero);
+    const int cell_w = text_length(font, "0") - 1;
+    const int cell_h = text_height(font) - 1;
+    const int white = makecol(255, 255, 255);
+    EXPECT_EQ(Count_Colour(Buffer, 647, 41, 647 + cell_w, 41 + cell_h, white), lit);
+    EXPECT_EQ(Count_Colour(Buffer, 715, 41, 715 + cell_w, 41 + cell_h, white), lit);
+    EXPECT_EQ(Count_Colour(Buffer, 631, 20, 774, 53, white), 2 * lit);
+}
+
+}  // namespace
