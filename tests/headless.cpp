@@ -144,6 +144,8 @@ void Headless::SetUp()
     Reset_World();
     Make_Surfaces();
     Make_Solid_Sprites();
+    // The artwork loading leaves this blender set; the radar's lines need it.
+    set_trans_blender(255, 255, 255, 100);
 }
 
 void Headless::TearDown()

@@ -37,7 +37,8 @@ BITMAP *Solid_Bitmap(int w, int h, int colour);
 int Count_Colour(BITMAP *bmp, int x1, int y1, int x2, int y2, int colour);
 
 // The common fixture: headless library at 32 bits (or the depth given),
-// surfaces, stand-in sprites and a zeroed world; all freed afterwards.
+// surfaces, stand-in sprites, the loader's translucency blender and a zeroed
+// world; all freed afterwards.
 class Headless : public ::testing::Test {
 protected:
     explicit Headless(int depth = 32) : depth_(depth) {}
