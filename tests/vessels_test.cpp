@@ -30,7 +30,6 @@ protected:
         destroy_bitmap(Sprite_SpaceShip_PLAYER);
         Sprite_SpaceShip_PLAYER = Solid_Bitmap(49, 49, hull_);
         rectfill(Sprite_SpaceShip_PLAYER, 0, 20, 7, 28, nose_);
-        set_trans_blender(255, 255, 255, 100);   // as the artwork loading leaves it, for the cockpit
     }
 
     int black() const { return makecol(0, 0, 0); }
