@@ -17,11 +17,10 @@ constexpr float VESSEL_RANGE = 1500.0f;
 constexpr int VESSEL_SCREEN_X = 390;
 constexpr int VESSEL_SCREEN_Y = 263;
 
-// Only whole units of a heading turn the picture. The heading stays within
-// one turn, so the shift into 16.16 cannot overflow.
+// Only whole units of a heading turn the picture.
 fixed Heading_Angle(float heading)
 {
-    return itofix(Trunc(heading));
+    return itofix(Heading_Units(heading));
 }
 
 }  // namespace

@@ -29,8 +29,6 @@ constexpr int LEGEND_TOP = 20;
 constexpr int ARROW_LEFT = 397;
 constexpr int ARROW_TOP = 297;
 
-constexpr int TURN = 256;   // binary-angle units in a full turn
-
 struct Map_Icon {
     int type;
     BITMAP **icon;
@@ -101,9 +99,7 @@ void Draw_Zoom_View(int divisor)
 {
     Draw_Celestial_Objects_Zoom(divisor);
 
-    // Only whole units of the heading count. The library reads the angle
-    // modulo one turn, so folding it into 0-255 first draws the same arrow
-    // and keeps itofix's shift in range for any heading.
-    const int heading = Trunc(Space_Vessel[PLAYER].heading) & (TURN - 1);
-    rotate_sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP, itofix(heading));
+    // Only whole units of the heading turn the arrow.
+    rotate_sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP,
+                  itofix(Heading_Units(Space_Vessel[PLAYER].heading)));
 }

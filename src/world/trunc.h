@@ -27,3 +27,11 @@ constexpr int Clip_Coord(long long v)
 {
     return v < -COORD_LIMIT ? -COORD_LIMIT : v > COORD_LIMIT ? COORD_LIMIT : static_cast<int>(v);
 }
+
+// A heading as the whole binary-angle units that turn a picture, folded into
+// one turn (0..255). The picture looks the same, and the shift into the
+// library's 16.16 angle stays in range for any heading.
+constexpr int Heading_Units(double heading)
+{
+    return Trunc(heading) & 255;
+}
