@@ -56,11 +56,16 @@ extern BITMAP *SpaceShip_Shield_RED;
 constexpr int ASSET_ERROR_SIZE = 256;
 
 // Loads the font (into the library's `font`), sets its palette, makes the two
-// surfaces, loads the ten sheets, cuts the sprites and sets the translucency
-// blender. Needs the colour depth chosen first: sheets are converted to it.
-// On failure returns false with a one-line reason that names the file in
-// `why`, having released whatever it had made.
+// surfaces (memory bitmaps: a desktop window has no spare video memory), loads
+// the ten sheets, cuts the sprites and sets the translucency blender. Needs the
+// colour depth chosen first: sheets are converted to it. Every file is checked
+// before the library reads it. On failure returns false with a one-line reason
+// in `why` that names the file and what is wrong with it ("cannot load
+// Star_Types.bmp: file is truncated"), having released whatever it had made;
+// `font` is then still the library's own.
 bool Load_Assets(char (&why)[ASSET_ERROR_SIZE]);
 
-// Releases all of it: sprites, font, sheets, then the two surfaces.
+// Releases all of it: the sprites before the sheets they share pixels with,
+// the font (putting the library's own back in `font`), the sheets, then the two
+// surfaces; every global is left null. Safe after a partial or failed load.
 void Release_Assets();
