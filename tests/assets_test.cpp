@@ -445,12 +445,16 @@ TEST_F(Assets, GeneratedArtworkGivesTheTableSprites)
         if (Read_Bytes(data + "/" + file).empty())
             GTEST_SKIP() << "no generated " << file << " in " << data;
 
-    ASSERT_EQ(chdir(data.c_str()), 0);
-    char why[ASSET_ERROR_SIZE] = "";
-    const bool loaded = Load_Assets(why);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    ASSERT_TRUE(loaded) << why;
-    Expect_Table_Sprites(32, false);
+    for (int depth : {32, 16}) {
+        set_color_depth(depth);
+        ASSERT_EQ(chdir(data.c_str()), 0);
+        char why[ASSET_ERROR_SIZE] = "";
+        const bool loaded = Load_Assets(why);
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        ASSERT_TRUE(loaded) << why;
+        Expect_Table_Sprites(depth, false);
+        Release_Assets();
+    }
 }
 
 TEST_F(Assets, NarrowerOrShorterSheetsGiveClippedSprites)
