@@ -1,0 +1,421 @@
+// The panel sheet: the cockpit overlay with its window, gauge bars, radar
+// bezel and readout plates; the ship-systems screen seen through the window;
+// and the legends of the near and far maps.
+#include "paint.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Where the game draws these, on screen; the overlay's own pixels are these
+// less its corner (5, 432).
+constexpr int OVERLAY_X = 5, OVERLAY_Y = 432;
+constexpr int PANEL_X = 153 - OVERLAY_X, PANEL_Y = 453 - OVERLAY_Y;  // main panel picture
+constexpr int PANEL_W = 377, PANEL_H = 107;
+constexpr int RADAR_X = 12 - OVERLAY_X, RADAR_Y = 454 - OVERLAY_Y;  // radar copy, 106 x 106
+constexpr int GAUGE_X0 = 138 - OVERLAY_X, GAUGE_X1 = 148 - OVERLAY_X;
+constexpr int FORWARD_Y0 = 486 - OVERLAY_Y, FORWARD_Y1 = 526 - OVERLAY_Y;
+constexpr int REVERSE_Y0 = 530 - OVERLAY_Y, REVERSE_Y1 = 559 - OVERLAY_Y;
+constexpr int READOUT_X1 = 21 - OVERLAY_X, READOUT_X2 = 76 - OVERLAY_X, READOUT_Y = 439 - OVERLAY_Y;
+
+const Rgb STEEL{0.25, 0.27, 0.31};
+const Rgb STEEL_LIGHT{0.52, 0.55, 0.6};
+const Rgb STEEL_DARK{0.08, 0.09, 0.11};
+const Rgb GLASS{0.025, 0.04, 0.055};
+const Rgb AMBER{1.0, 0.59, 0.08};
+const Rgb PALE{0.78, 0.8, 0.82};
+const Rgb ETCH{0.62, 0.64, 0.68};
+
+// A rounded box with bevelled edges: raised boxes catch the light on their
+// upper and left edges, sunken ones on their lower and right edges. The face
+// is brushed metal or, for glass, nearly flat.
+void Box(Layer &l, int x0, int y0, int x1, int y1, double radius, Rgb face, int bevel, bool raised,
+         uint32_t seed = 0)
+{
+    for (int y = std::max(0, y0); y <= std::min(l.h - 1, y1); y++)
+        for (int x = std::max(0, x0); x <= std::min(l.w - 1, x1); x++) {
+            double cover = Rounded_Rect_Coverage(x, y, x0, y0, x1, y1, radius);
+            if (cover <= 0)
+                continue;
+            int dl = x - x0, dr = x1 - x, dt = y - y0, db = y1 - y;
+            int m = std::min(std::min(dl, dr), std::min(dt, db));
+            Rgb c = face;
+            if (seed) {
+                double brush = Fbm2(seed, x / 50.0, y / 1.7, 3) - 0.5;
+                double speck = Noise2(seed + 1, x / 1.3, y / 1.3) - 0.5;
+                c = Scale(c, 1 + brush * 0.16 + speck * 0.05);
+                // A soft fall of light from the top of the panel.
+                c = Scale(c, 1.08 - 0.16 * (y - y0) / std::max(1, y1 - y0));
+            }
+            if (m < bevel) {
+                bool upper_left = (dt == m || dl == m) && !(db == m || dr == m);
+                bool lit = raised ? upper_left : !upper_left;
+                double k = 1 - static_cast<double>(m) / bevel;
+                c = Mix(c, lit ? STEEL_LIGHT : STEEL_DARK, 0.35 + 0.4 * k);
+            }
+            Over(l, x, y, c, cover);
+        }
+}
+
+void Screw(Layer &l, double cx, double cy)
+{
+    for (int y = static_cast<int>(cy) - 3; y <= static_cast<int>(cy) + 3; y++)
+        for (int x = static_cast<int>(cx) - 3; x <= static_cast<int>(cx) + 3; x++) {
+            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            double d = std::sqrt(dx * dx + dy * dy);
+            double cover = Clamp01(2.2 - d + 0.5);
+            if (cover <= 0)
+                continue;
+            double lit = Clamp01(0.5 - (dx + dy) / 4);
+            Rgb c = Mix(STEEL_DARK, STEEL_LIGHT, lit);
+            if (std::fabs(dx - dy) < 0.6 && d < 1.8)
+                c = STEEL_DARK;  // the slot
+            Over(l, x, y, c, cover);
+        }
+}
+
+void Vent(Layer &l, int x0, int y0, int slots, int length)
+{
+    for (int i = 0; i < slots; i++) {
+        int x = x0 + i * 5;
+        Box(l, x, y0, x + 2, y0 + length, 1.2, Rgb{0.03, 0.03, 0.04}, 1, false);
+    }
+}
+
+void Lamp(Layer &l, double cx, double cy, Rgb colour)
+{
+    for (int y = static_cast<int>(cy) - 5; y <= static_cast<int>(cy) + 5; y++)
+        for (int x = static_cast<int>(cx) - 5; x <= static_cast<int>(cx) + 5; x++) {
+            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            double d = std::sqrt(dx * dx + dy * dy);
+            Over(l, x, y, STEEL_DARK, Clamp01(3.0 - d + 0.5));
+            double lens = Clamp01(2.0 - d + 0.5);
+            double glint = std::exp(-((dx + 0.7) * (dx + 0.7) + (dy + 0.7) * (dy + 0.7)) * 1.5);
+            Over(l, x, y, Add(Scale(colour, 0.8), Scale(Rgb{1, 1, 1}, 0.5 * glint)), lens);
+        }
+}
+
+// A dark plate for white figures, sunk into the panel.
+void Plate(Layer &l, int x0, int y0, int x1, int y1)
+{
+    Box(l, x0, y0, x1, y1, 2, Rgb{0.02, 0.03, 0.035}, 1, false);
+}
+
+void Paint_Gauge(Layer &l)
+{
+    // Forward: green segments growing upward from the zero mark, brighter
+    // toward full speed. Reverse: red segments growing downward.
+    for (int y = FORWARD_Y0; y <= FORWARD_Y1; y++) {
+        double t = static_cast<double>(FORWARD_Y1 - y) / (FORWARD_Y1 - FORWARD_Y0);
+        Rgb c = Mix(Rgb{0.08, 0.42, 0.12}, Rgb{0.6, 1.0, 0.38}, t);
+        if ((FORWARD_Y1 - y) % 4 == 3)
+            c = Scale(c, 0.35);
+        for (int x = GAUGE_X0; x <= GAUGE_X1; x++) {
+            double edge = x == GAUGE_X0 ? 1.2 : (x == GAUGE_X1 ? 0.65 : 1.0);
+            Over(l, x, y, Scale(c, edge), 1);
+        }
+    }
+    for (int y = REVERSE_Y0; y <= REVERSE_Y1; y++) {
+        double t = static_cast<double>(y - REVERSE_Y0) / (REVERSE_Y1 - REVERSE_Y0);
+        Rgb c = Mix(Rgb{0.5, 0.05, 0.03}, Rgb{1.0, 0.36, 0.18}, t);
+        if ((y - REVERSE_Y0) % 4 == 3)
+            c = Scale(c, 0.35);
+        for (int x = GAUGE_X0; x <= GAUGE_X1; x++) {
+            double edge = x == GAUGE_X0 ? 1.2 : (x == GAUGE_X1 ? 0.65 : 1.0);
+            Over(l, x, y, Scale(c, edge), 1);
+        }
+    }
+    // The zero mark between the bars stays in sight at every speed.
+    for (int x = GAUGE_X0; x <= GAUGE_X1; x++) {
+        Over(l, x, FORWARD_Y1 + 1, Rgb{0.2, 0.2, 0.2}, 1);
+        Over(l, x, FORWARD_Y1 + 2, Rgb{0.85, 0.82, 0.7}, 1);
+        Over(l, x, FORWARD_Y1 + 3, Rgb{0.2, 0.2, 0.2}, 1);
+    }
+}
+
+void Paint_Overlay(Layer &l, FONT *f)
+{
+    // The silhouette: a pod for the radar and gauge at the left, the frame of
+    // the window, a pod for the control card at the right, and the sill under
+    // all three.
+    Box(l, 0, 0, 151, 163, 7, STEEL, 2, true, 31);
+    Box(l, 140, 13, 535, 163, 6, STEEL, 2, true, 32);
+    Box(l, 528, 4, 789, 163, 7, STEEL, 2, true, 33);
+    Box(l, 0, 134, 789, 163, 5, Scale(STEEL, 0.9), 2, true, 34);
+    // Orange trim along the tops of the pods.
+    for (int x = 8; x <= 143; x++)
+        Over(l, x, 2, Rgb{0.85, 0.42, 0.1}, 0.8);
+    for (int x = 536; x <= 781; x++)
+        Over(l, x, 6, Rgb{0.85, 0.42, 0.1}, 0.8);
+
+    // Position readout: plates for six figures and a sign, marked X and Y.
+    Plate(l, READOUT_X1 - 5, READOUT_Y - 2, READOUT_X1 + 44, READOUT_Y + 11);
+    Plate(l, READOUT_X2 - 3, READOUT_Y - 2, READOUT_X2 + 45, READOUT_Y + 11);
+    Text(l, f, 5, READOUT_Y, PALE, "X");
+    Text(l, f, 62, READOUT_Y, PALE, "Y");
+
+    // The radar's bezel; the radar itself is copied over its middle.
+    Box(l, RADAR_X - 4, RADAR_Y - 3, RADAR_X + 109, RADAR_Y + 109, 3, Rgb{0.12, 0.13, 0.15}, 3, false);
+    Box(l, RADAR_X, RADAR_Y, RADAR_X + 105, RADAR_Y + 105, 0, Rgb{0, 0, 0}, 0, false);
+    // Notches where the cross-hairs meet the bezel.
+    const int mid_x = RADAR_X + 51, mid_y = RADAR_Y + 52;
+    for (int i = 0; i < 2; i++) {
+        Over(l, mid_x + i, RADAR_Y - 3, Rgb{0.4, 0.9, 0.55}, 1);
+        Over(l, mid_x + i, RADAR_Y + 107, Rgb{0.4, 0.9, 0.55}, 1);
+        Over(l, RADAR_X - 3, mid_y + i, Rgb{0.4, 0.9, 0.55}, 1);
+        Over(l, RADAR_X + 108, mid_y + i, Rgb{0.4, 0.9, 0.55}, 1);
+    }
+
+    // The velocity gauge: a sunken slot with its scale, forward above the
+    // zero mark and reverse below.
+    Box(l, GAUGE_X0 - 4, FORWARD_Y0 - 4, GAUGE_X1 + 3, REVERSE_Y1 + 4, 2, Rgb{0.03, 0.03, 0.04}, 2, false);
+    for (int v = 0; v <= 5; v++) {
+        int y = FORWARD_Y1 - 8 * v;
+        for (int x = GAUGE_X0 - 8; x <= GAUGE_X0 - 6; x++)
+            Over(l, x, y, ETCH, 1);
+        int ry = REVERSE_Y0 + 6 * v - 1;
+        if (v > 0 && ry <= REVERSE_Y1)
+            for (int x = GAUGE_X0 - 8; x <= GAUGE_X0 - 6; x++)
+                Over(l, x, ry, ETCH, 1);
+    }
+    Text(l, f, GAUGE_X0 - 15, FORWARD_Y0 - 2, ETCH, "5");
+    Text(l, f, GAUGE_X0 - 15, FORWARD_Y1 - 3, ETCH, "0");
+    Text(l, f, GAUGE_X0 - 15, REVERSE_Y1 - 8, ETCH, "5");
+    Text_Shadowed(l, f, GAUGE_X0 - 5, FORWARD_Y0 - 15, Rgb{0.5, 0.95, 0.45}, "FWD");
+    Text_Shadowed(l, f, GAUGE_X0 - 5, REVERSE_Y1 + 6, Rgb{1.0, 0.42, 0.3}, "REV");
+    Paint_Gauge(l);
+
+    // The window's frame: a dark lip over the edge of the screen behind.
+    Box(l, PANEL_X - 3, PANEL_Y - 3, PANEL_X + PANEL_W + 2, PANEL_Y + PANEL_H + 2, 3, Rgb{0.1, 0.11, 0.12}, 3, false);
+
+    // The control card on the right pod.
+    Box(l, 541, 15, 778, 124, 3, GLASS, 2, false);
+    Text_Shadowed(l, f, 551, 20, PALE, "CONTROLS");
+    for (int x = 551; x <= 768; x++)
+        Over(l, x, 31, Rgb{0.35, 0.22, 0.06}, 1);
+    struct Line {
+        const char *keys, *what;
+    };
+    constexpr Line LINES[] = {
+        {"UP / DOWN", "THRUST"},  {"LEFT / RIGHT", "STEER"},         {"SPACE", "ALL STOP"},
+        {"1  2  3", "FLIGHT / NEAR / FAR"}, {"S  /  A", "SCANNER ON / OFF"}, {"C", "RESET FRAME COUNT"},
+        {"ESC", "LEAVE"},
+    };
+    int y = 35;
+    for (const Line &line : LINES) {
+        Text(l, f, 551, y, AMBER, line.keys);
+        Text(l, f, 635, y, Rgb{0.85, 0.55, 0.2}, line.what);
+        y += 12;
+    }
+
+    // The sill: vents, screws, lamps and the name plate.
+    Vent(l, 12, 141, 10, 14);
+    Vent(l, 560, 141, 12, 14);
+    Vent(l, 720, 141, 12, 14);
+    Box(l, 290, 139, 390, 157, 2, Rgb{0.16, 0.17, 0.2}, 1, false);
+    int name_w = Text_Width(f, "VASTERON");
+    Text(l, f, 340 - name_w / 2 + 1, 145, STEEL_DARK, "VASTERON");
+    Text(l, f, 340 - name_w / 2, 144, ETCH, "VASTERON");
+    Lamp(l, 420, 148, Rgb{0.3, 1.0, 0.35});
+    Lamp(l, 434, 148, Rgb{1.0, 0.65, 0.1});
+    Lamp(l, 448, 148, Rgb{0.25, 0.5, 0.9});
+    const double screws[][2] = {{6, 8}, {145, 8}, {6, 157}, {783, 157}, {534, 11}, {783, 11},
+                                {146, 20}, {529, 20}, {230, 148}, {505, 148}, {650, 148}};
+    for (const auto &s : screws)
+        Screw(l, s[0], s[1]);
+
+    // Cut the window: the main panel picture shows through here, its outer
+    // two pixels under the frame's lip.
+    for (int yy = PANEL_Y + 2; yy < PANEL_Y + PANEL_H - 2; yy++)
+        for (int xx = PANEL_X + 2; xx < PANEL_X + PANEL_W - 2; xx++)
+            l.at(xx, yy) = Px{0, 0, 0, 0};
+}
+
+// The ship-systems screen behind the window: a schematic of the ship, its
+// systems and a scope, in the cyan of a cockpit display.
+void Paint_Main_Panel(Layer &l, FONT *f)
+{
+    const Rgb cyan{0.3, 0.85, 0.9}, dim{0.08, 0.3, 0.34}, grid{0.03, 0.12, 0.14};
+    for (int y = 0; y < l.h; y++)
+        for (int x = 0; x < l.w; x++) {
+            double vignette = 1 - 0.5 * std::pow(std::fabs(x - l.w / 2.0) / (l.w / 2.0), 3) -
+                              0.4 * std::pow(std::fabs(y - l.h / 2.0) / (l.h / 2.0), 3);
+            Rgb c = Scale(Rgb{0.02, 0.07, 0.09}, vignette);
+            if (y % 2)
+                c = Scale(c, 0.8);
+            if ((x - 3) % 16 == 0 || (y - 3) % 16 == 0)
+                c = Add(c, Scale(grid, vignette));
+            Over(l, x, y, c, 1);
+        }
+    // Headings, and rules between the three parts of the screen.
+    Text(l, f, 8, 5, cyan, "SHIP SYSTEMS");
+    Text(l, f, 290, 5, cyan, "NAV SCOPE");
+    for (int x = 6; x <= 370; x++)
+        Over(l, x, 16, dim, 1);
+    for (int y = 20; y <= 100; y++) {
+        Over(l, 191, y, dim, 1);
+        Over(l, 274, y, dim, 1);
+    }
+
+    // The ship seen from above, in outline, facing left like the real one.
+    const double sx = 96, sy = 62, k = 2.0;
+    auto P = [&](double x, double y) { return std::make_pair(sx + (x - 24.5) * k, sy + (y - 24.5) * k); };
+    const double outline[][2] = {{3.8, 24.5}, {9, 22.2}, {17, 21.5}, {31, 7.5}, {35.5, 7}, {36, 9.5}, {33, 20.8},
+                                 {42, 22.4}, {43.2, 24.5}, {42, 26.6}, {33, 28.2}, {36, 39.5}, {35.5, 42},
+                                 {31, 41.5}, {17, 27.5}, {9, 26.8}};
+    const int n = sizeof outline / sizeof outline[0];
+    for (int i = 0; i < n; i++) {
+        auto a = P(outline[i][0], outline[i][1]);
+        auto b = P(outline[(i + 1) % n][0], outline[(i + 1) % n][1]);
+        Stroke(l, a.first, a.second, b.first, b.second, 1.3, cyan);
+    }
+    auto c0 = P(10, 24.5), c1 = P(40, 24.5);
+    Stroke(l, c0.first, c0.second, c1.first, c1.second, 1.0, dim);
+    // Call-outs from the schematic to its systems.
+    struct Callout {
+        double x, y;
+        int lx, ly;
+        const char *label;
+    };
+    const Callout callouts[] = {{13.5, 24.5, 10, 24, "HELM"}, {42.5, 24.5, 152, 24, "DRIVE"},
+                                {33, 12, 152, 88, "SHIELD"}, {26, 36, 10, 88, "HULL"}};
+    for (const Callout &c : callouts) {
+        auto p = P(c.x, c.y);
+        int tw = Text_Width(f, c.label);
+        double ex = c.lx > sx ? c.lx - 3 : c.lx + tw + 2;
+        Stroke(l, p.first, p.second, ex, c.ly + 4.5, 0.8, dim);
+        Text(l, f, c.lx, c.ly, cyan, c.label);
+    }
+
+    // System bars: all green, as they stand at launch.
+    struct Bar {
+        const char *label;
+        double level;
+    };
+    const Bar bars[] = {{"REACTOR", 0.92}, {"SHIELD", 1.0}, {"HULL", 1.0}, {"LIFE SUP", 0.86}, {"CARGO", 0.18}};
+    int by = 21;
+    for (const Bar &b : bars) {
+        Text(l, f, 198, by, Rgb{0.55, 0.8, 0.82}, b.label);
+        Box(l, 198, by + 10, 267, by + 13, 0, Rgb{0.03, 0.1, 0.11}, 0, false);
+        int fill = static_cast<int>(69 * b.level);
+        for (int x = 198; x <= 198 + fill; x++)
+            for (int yy = by + 10; yy <= by + 13; yy++)
+                Over(l, x, yy, x % 3 == 2 ? Rgb{0.1, 0.4, 0.2} : Rgb{0.35, 0.95, 0.5}, 1);
+        by += 16;
+    }
+
+    // The scope: rings and a sweep over a round screen.
+    const double ox = 324, oy = 61, R = 37;
+    for (int y = 0; y < l.h; y++)
+        for (int x = 0; x < l.w; x++) {
+            double dx = x + 0.5 - ox, dy = y + 0.5 - oy;
+            double d = std::sqrt(dx * dx + dy * dy);
+            if (d > R + 1.5)
+                continue;
+            double ring = 0;
+            for (double rr : {R, R * 0.66, R * 0.33})
+                ring = std::max(ring, Clamp01(0.8 - std::fabs(d - rr)));
+            double cross = (std::fabs(dx) < 0.5 || std::fabs(dy) < 0.5) ? 0.6 : 0;
+            double a = std::atan2(dy, dx);
+            double sweep_angle = std::fmod(a + 3.14159265 * 2 - 0.9, 3.14159265 * 2);
+            double sweep = d < R ? std::exp(-sweep_angle * 2.2) * 0.45 : 0;
+            Over(l, x, y, Rgb{0.05, 0.25, 0.22}, d < R ? sweep + 0.2 : 0);
+            Glow(l, x, y, cyan, std::max(ring * 0.7, cross * 0.5));
+            Glow(l, x, y, Rgb{0.3, 1.0, 0.6}, sweep * 0.5);
+        }
+    // A few contacts on the scope.
+    const double contacts[][2] = {{312, 46}, {343, 72}, {305, 80}};
+    for (const auto &c : contacts)
+        for (int y = static_cast<int>(c[1]) - 3; y <= static_cast<int>(c[1]) + 3; y++)
+            for (int x = static_cast<int>(c[0]) - 3; x <= static_cast<int>(c[0]) + 3; x++) {
+                double dx = x + 0.5 - c[0], dy = y + 0.5 - c[1];
+                Glow(l, x, y, Rgb{0.6, 1.0, 0.7}, std::exp(-(dx * dx + dy * dy) * 0.6));
+            }
+
+    // A thin glass sheen over the whole screen.
+    for (int y = 0; y < l.h; y++)
+        for (int x = 0; x < l.w; x++) {
+            double sheen = Smoothstep(0.55, 1.0, 1 - (x + 2.2 * y) / 300.0) * 0.05;
+            Glow(l, x, y, Rgb{0.5, 0.7, 0.8}, sheen);
+        }
+}
+
+void Legend_Frame(Layer &l, FONT *f, const char *title, const char *scale)
+{
+    Box(l, 0, 0, l.w - 1, l.h - 1, 5, Rgb{0.1, 0.12, 0.16}, 2, true, 41);
+    Text_Shadowed(l, f, 7, 4, PALE, title);
+    Text(l, f, l.w - 7 - Text_Width(f, scale), 4, AMBER, scale);
+    // The readout lands on the legend at (16, 21) and (84, 21).
+    Plate(l, 11, 17, 65, 31);
+    Plate(l, 79, 17, 135, 31);
+    Text(l, f, 4, 21, PALE, "X");
+    Text(l, f, 72, 21, PALE, "Y");
+}
+
+void Paint_Near_Legend(Layer &l, FONT *f)
+{
+    Legend_Frame(l, f, "NEAR MAP", "1:100");
+}
+
+void Paint_Far_Legend(Layer &l, FONT *f)
+{
+    Legend_Frame(l, f, "FAR MAP", "1:5000");
+    // The radar copy lands at (32, 38) of the legend, 106 pixels square.
+    Box(l, 28, 34, 141, 147, 3, Rgb{0.12, 0.13, 0.15}, 3, false);
+    Box(l, 32, 38, 137, 143, 0, Rgb{0, 0, 0}, 0, false);
+    const char *radar = "RADAR";
+    for (int i = 0; radar[i]; i++) {
+        char letter[2] = {radar[i], 0};
+        Text(l, f, 12, 66 + i * 11, ETCH, letter);
+    }
+
+    // The key: each star icon by name.
+    Text_Shadowed(l, f, 8, 156, PALE, "STARS");
+    for (int x = 8; x <= 135; x++)
+        Over(l, x, 167, Rgb{0.3, 0.32, 0.36}, 1);
+    struct Entry {
+        int icon;
+        const char *name;
+    };
+    const Entry entries[] = {{0, "Yellow star"}, {1, "Red giant"}, {7, "Blue giant"}, {2, "Black hole"}};
+    int y = 173;
+    for (const Entry &e : entries) {
+        int size = e.icon == 7 ? 18 : 19;
+        Layer icon = Paint_Icon(e.icon, size);
+        Over_Layer(l, icon, 10 + (19 - size) / 2, y);
+        Text(l, f, 36, y + 5, AMBER, e.name);
+        y += 25;
+    }
+    Layer arrow = Paint_Arrow(15, 14, Rgb{0.55, 1.0, 0.7}, Rgb{0.08, 0.4, 0.22});
+    Over_Layer(l, arrow, 12, y + 3);
+    Text(l, f, 36, y + 5, AMBER, "Your ship");
+    y += 32;
+    const char *note[] = {"Planets show on the", "near map: press 2."};
+    for (const char *line : note) {
+        Text(l, f, 8, y, Rgb{0.6, 0.62, 0.66}, line);
+        y += 12;
+    }
+}
+
+}  // namespace
+
+int Save_Gui_Sheet(const char *dir, FONT *f)
+{
+    BITMAP *sheet = Mask_Sheet(790, 590);
+    if (!sheet)
+        return Save_Sheet(sheet, dir, "Space_gui.bmp");
+    Layer overlay = Make_Layer(790, 164);
+    Paint_Overlay(overlay, f);
+    Put_Layer(sheet, overlay, 0, 0);
+    Layer panel = Make_Layer(PANEL_W, PANEL_H);
+    Paint_Main_Panel(panel, f);
+    Put_Layer(sheet, panel, 3, 172);
+    Layer near_legend = Make_Layer(144, 34);
+    Paint_Near_Legend(near_legend, f);
+    Put_Layer(sheet, near_legend, 400, 180);
+    Layer far_legend = Make_Layer(144, 370);
+    Paint_Far_Legend(far_legend, f);
+    Put_Layer(sheet, far_legend, 400, 220);
+    return Save_Sheet(sheet, dir, "Space_gui.bmp");
+}

@@ -1,0 +1,146 @@
+// The ship sheet: the one ship picture, nose toward -x because heading 0
+// flies that way, and the green shield ring drawn over it.
+#include "paint.h"
+
+#include <cmath>
+
+namespace {
+
+// Mirrors a half outline (points above the centre line y = c) into a closed
+// polygon: the points as given, then back along the mirror image.
+int Mirror(const double *half, int n, double c, double *out)
+{
+    for (int i = 0; i < n; i++) {
+        out[2 * i] = half[2 * i];
+        out[2 * i + 1] = half[2 * i + 1];
+    }
+    for (int i = 0; i < n; i++) {
+        out[2 * (n + i)] = half[2 * (n - 1 - i)];
+        out[2 * (n + i) + 1] = 2 * c - half[2 * (n - 1 - i) + 1];
+    }
+    return 2 * n;
+}
+
+void Paint_Ship(Layer &out)
+{
+    const int f = 4;
+    Layer l = Make_Layer(49 * f, 49 * f);
+    const double c = 24.5 * f;
+    auto P = [&](double v) { return v * f; };
+    double poly[64];
+    int n;
+
+    // Drawn in ship pixels: the sprite turns about (24.5, 24.5), and nothing
+    // reaches farther than 21 pixels from there, so the shield ring always
+    // encloses it.
+    const Rgb hull_dark{0.22, 0.25, 0.3}, hull{0.55, 0.6, 0.66}, hull_light{0.82, 0.86, 0.9};
+    const Rgb trim{0.75, 0.32, 0.12}, canopy{0.1, 0.22, 0.38};
+
+    // Swept wings, tips back toward +x.
+    const double wing[] = {P(17), P(21.5), P(31), P(7.5), P(35.5), P(7), P(36), P(9.5), P(31), P(20.5)};
+    n = Mirror(wing, 5, c, poly);
+    Fill_Polygon(l, poly, n, hull_dark);
+    const double wing_top[] = {P(19), P(21), P(31.3), P(8.6), P(34.4), P(8.3), P(30.2), P(19.8)};
+    n = Mirror(wing_top, 4, c, poly);
+    Fill_Polygon(l, poly, n, hull);
+    // Orange trim along the wings' leading edges.
+    Stroke(l, P(18.5), P(21.2), P(31.2), P(8.2), P(0.9), trim);
+    Stroke(l, P(18.5), 2 * c - P(21.2), P(31.2), 2 * c - P(8.2), P(0.9), trim);
+
+    // Engine pods at the wing roots, with their glowing nozzles.
+    for (int side = -1; side <= 1; side += 2) {
+        double y = c + side * P(6.2);
+        const double pod[] = {P(27), y - P(2.2), P(40), y - P(2.4), P(41), y, P(40), y + P(2.4), P(27), y + P(2.2)};
+        Fill_Polygon(l, pod, 5, hull_dark);
+        const double pod_top[] = {P(28), y - P(1.4), P(39.5), y - P(1.6), P(39.5), y + P(0.4), P(28), y + P(0.3)};
+        Fill_Polygon(l, pod_top, 4, hull);
+        for (int yy = 0; yy < l.h; yy++)
+            for (int xx = 0; xx < l.w; xx++) {
+                double dx = (xx + 0.5 - P(42)) / P(2.6), dy = (yy + 0.5 - y) / P(2.2);
+                double g = std::exp(-(dx * dx + dy * dy) * 1.6);
+                if (g > 0.01 && xx + 0.5 > P(40))
+                    Glow(l, xx, yy, Rgb{0.45, 0.75, 1.0}, g * 0.9);
+            }
+    }
+
+    // The hull: a long wedge from the nose at the left to the drive at the right.
+    const double body[] = {P(3.8), P(24.5), P(9), P(22.2), P(20), P(20.3), P(33), P(20.8), P(42), P(22.4), P(43.2), P(24.5)};
+    n = Mirror(body, 6, c, poly);
+    Fill_Polygon(l, poly, n, hull);
+    // Light falls from the upper left: the upper half of the hull is brighter.
+    const double body_lit[] = {P(5.5), P(24.0), P(9.4), P(22.6), P(20), P(20.9), P(33), P(21.4), P(41.5), P(22.9),
+                               P(41.5), P(24.3), P(5.5), P(24.3)};
+    Fill_Polygon(l, body_lit, 7, hull_light);
+    // The spine and the drive block.
+    Stroke(l, P(10), c, P(40), c, P(0.8), Rgb{0.42, 0.46, 0.52});
+    const double drive[] = {P(36), P(21.6), P(42.4), P(22.6), P(43.4), P(24.5), P(42.4), P(26.4), P(36), P(27.4)};
+    Fill_Polygon(l, drive, 5, hull_dark);
+    for (int yy = 0; yy < l.h; yy++)
+        for (int xx = 0; xx < l.w; xx++) {
+            double dx = (xx + 0.5 - P(44.2)) / P(2.4), dy = (yy + 0.5 - c) / P(1.8);
+            double g = std::exp(-(dx * dx + dy * dy) * 1.4);
+            if (g > 0.01 && xx + 0.5 > P(42.8))
+                Glow(l, xx, yy, Rgb{0.6, 0.85, 1.0}, g);
+        }
+
+    // The canopy, well forward, with a glint toward the light.
+    for (int yy = 0; yy < l.h; yy++)
+        for (int xx = 0; xx < l.w; xx++) {
+            double dx = (xx + 0.5 - P(13.5)) / P(4.2), dy = (yy + 0.5 - c) / P(1.9);
+            double d = std::sqrt(dx * dx + dy * dy);
+            double cover = Clamp01((1 - d) * P(1.9) + 0.5);
+            if (cover <= 0)
+                continue;
+            double glint = std::exp(-((dx + 0.3) * (dx + 0.3) + (dy + 0.45) * (dy + 0.45)) * 9);
+            Over(l, xx, yy, Add(canopy, Scale(Rgb{0.6, 0.85, 1.0}, glint)), cover);
+        }
+    // Navigation lights on the wing tips: red to port (below, since the ship
+    // faces left), green to starboard.
+    for (int side = -1; side <= 1; side += 2) {
+        Rgb lamp = side < 0 ? Rgb{0.3, 1.0, 0.4} : Rgb{1.0, 0.2, 0.15};
+        double y = c + side * P(16.6);
+        for (int yy = 0; yy < l.h; yy++)
+            for (int xx = 0; xx < l.w; xx++) {
+                double dx = (xx + 0.5 - P(34.8)) / P(1.1), dy = (yy + 0.5 - y) / P(1.1);
+                Glow(l, xx, yy, lamp, std::exp(-(dx * dx + dy * dy)) * 0.9);
+            }
+    }
+    out = Downsample(l, f);
+}
+
+void Paint_Shield(Layer &l)
+{
+    // A thin ring about the ship's turning point, brighter toward the light
+    // and rippled, see-through inside.
+    const double c = 24.5, r = 22.6;
+    for (int y = 0; y < l.h; y++)
+        for (int x = 0; x < l.w; x++) {
+            double dx = x + 0.5 - c, dy = y + 0.5 - c;
+            double d = std::sqrt(dx * dx + dy * dy);
+            double a = std::atan2(dy, dx);
+            double ripple = 0.75 + 0.25 * std::sin(a * 6 + 0.5) * std::sin(a * 3 - 1.1);
+            double toward_light = 0.8 + 0.2 * std::cos(a + 2.3);
+            double core = Clamp01(1.1 - std::fabs(d - r));
+            double soft = std::exp(-std::pow((d - r) / 1.3, 2)) * 0.6;
+            double k = std::max(core, soft) * ripple * toward_light;
+            if (k < 0.04)
+                continue;
+            Over(l, x, y, Rgb{0.35 * k + 0.05, 1.0 * k, 0.45 * k + 0.05}, Clamp01(k * 1.6));
+        }
+}
+
+}  // namespace
+
+int Save_Ship_Sheet(const char *dir)
+{
+    BITMAP *sheet = Mask_Sheet(50, 101);
+    if (!sheet)
+        return Save_Sheet(sheet, dir, "Space_ship_1.bmp");
+    Layer ship = Make_Layer(49, 49);
+    Paint_Ship(ship);
+    Put_Layer(sheet, ship, 0, 0);
+    Layer shield = Make_Layer(50, 50);
+    Paint_Shield(shield);
+    Put_Layer(sheet, shield, 0, 51);
+    return Save_Sheet(sheet, dir, "Space_ship_1.bmp");
+}
