@@ -13,12 +13,13 @@ namespace {
 
 const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testing]";
 
-// The one way the game gives up: a message box for the player, the same text
-// on standard error for the terminal and the logs, then status -1.
+// The one way the game gives up: the reason on standard error for the
+// terminal and the logs (first, since the message box waits for the player),
+// the same text in a message box, then status -1.
 [[noreturn]] void Fail(const char *why)
 {
-    allegro_message("%s\n", why);
     std::fprintf(stderr, "%s\n", why);
+    allegro_message("%s\n", why);
     std::exit(-1);
 }
 
