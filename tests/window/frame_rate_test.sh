@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game shows one frame per retrace: 60 to 75 frames a second, counted
 # from its own frame counter on two screenshots a few seconds apart.
-# usage: frame_rate_test.sh DEPTH BINARY DATA_DIR READ_FRAMES
+# usage: frame_rate_test.sh DEPTH BINARY DATA_DIR READ_DEBUG_TEXT
 source "$(dirname "$0")/lib.sh"
-depth=$1 binary=$2 data=$3 read_frames=$4
+depth=$1 binary=$2 data=$3 read_debug_text=$4
 
 start_x "$depth"
 start_game "$data" "$binary"
@@ -15,7 +15,7 @@ count_at() {   # screenshot -> frame count; also records the time of the shot
   t1=$(date +%s.%N)
   convert "$work/$1.png" BMP3:"$work/$1.bmp"
   echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", (a + b) / 2 }')" \
-       "$("$read_frames" "$work/$1.bmp" "$data/info_font_1.pcx")"
+       "$("$read_debug_text" "$work/$1.bmp" "$data/info_font_1.pcx" 1)"
 }
 
 read -r t_start n_start < <(count_at first)
