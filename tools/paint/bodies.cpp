@@ -450,9 +450,9 @@ Surface_Sample Scorched_Surface(Vec3 p, const Rocky_Look &k)
     // Crater floors darker, fresh rims paler.
     c = Scale(c, 1 + Clamp01(crater * 6) * 0.35 - Clamp01(-crater * 5) * 0.3);
     // Glowing fissures where the crust has split.
-    double ridge = 1 - std::fabs(2 * Fbm3(k.seed + 5, p.x * 3.2, p.y * 3.2, p.z * 3.2, 5) - 1);
-    double crack = Smoothstep(0.93, 0.985, ridge) * Smoothstep(0.42, 0.56, base);
-    s.glow = Scale(Rgb{1.0, 0.38, 0.06}, 0.35 * crack);
+    double ridge = 1 - std::fabs(2 * Fbm3(k.seed + 5, p.x * 2.2, p.y * 2.2, p.z * 2.2, 4) - 1);
+    double crack = Smoothstep(0.955, 0.99, ridge) * Smoothstep(0.45, 0.6, base);
+    s.glow = Scale(Rgb{1.0, 0.38, 0.06}, 0.3 * crack);
     s.colour = Mix(c, Rgb{0.2, 0.08, 0.04}, crack * 0.6);
     return s;
 }
@@ -463,7 +463,7 @@ void Make_Craters(Crater *out, int count, uint32_t seed)
     for (int i = 0; i < count; i++) {
         double z = r.Range(-1, 1), a = r.Range(0, 2 * PI);
         double rr = std::sqrt(1 - z * z);
-        double size = 0.05 + 0.22 * std::pow(r.Unit(), 2.6);
+        double size = 0.03 + 0.2 * std::pow(r.Unit(), 3.2);
         out[i] = Crater{rr * std::cos(a), z, rr * std::sin(a), size, size * 0.5};
     }
 }

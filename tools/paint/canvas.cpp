@@ -286,7 +286,7 @@ void Put_Layer(BITMAP *sheet, const Layer &l, int ox, int oy, bool stipple)
             bool see_through = p.a < 1.0 / 255;
             if (!see_through && !stipple)
                 see_through = p.a < 0.5 && m < 3;
-            else if (!see_through && p.a < 0.6 && m < SOLID) {
+            else if (!see_through && p.a < 0.3 && m < SOLID) {
                 double t = (m - 2) / (SOLID - 2);
                 int sx = ox + x, sy = oy + y;
                 see_through = (BAYER[sy & 3][sx & 3] + 0.5) / 16 >= t;

@@ -14,7 +14,7 @@ const Rgb RINGED_GIANT_BANDS[5] = {
     {0.6, 0.6, 0.5}, {0.8, 0.76, 0.58}, {0.9, 0.86, 0.7}, {0.68, 0.72, 0.62}, {0.94, 0.9, 0.78},
 };
 
-Crater SCORCHED_CRATERS[46];
+Crater SCORCHED_CRATERS[90];
 bool craters_made = false;
 
 }  // namespace
@@ -63,11 +63,11 @@ const Rocky_Look &Terran_Look()
 const Rocky_Look &Scorched_Look()
 {
     if (!craters_made) {
-        Make_Craters(SCORCHED_CRATERS, 46, 12012);
+        Make_Craters(SCORCHED_CRATERS, 90, 12012);
         craters_made = true;
     }
     static const Rocky_Look look{Scorched_Surface, {0.85, 0.5, 0.3}, 0.35, 0.9, 0.2, 2.3,
-                                 SCORCHED_CRATERS, 46, 12000};
+                                 SCORCHED_CRATERS, 90, 12000};
     return look;
 }
 

@@ -94,7 +94,8 @@ int Save_Radar_Sheet(const char *dir)
 
     Layer galaxy = Make_Layer(106, 26);
     Paint_Galaxy(galaxy);
-    Put_Layer(sheet, galaxy, 0, 79);
+    // The strip lies on the radar's black, where a faint pixel needs no thinning.
+    Put_Layer(sheet, galaxy, 0, 79, false);
 
     return Save_Sheet(sheet, dir, "Gui_radar_stuff.bmp");
 }
