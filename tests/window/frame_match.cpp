@@ -1,0 +1,113 @@
+// Compares a screenshot of the real game window with the same frame drawn
+// headless from the same artwork: the game at rest at its start point, with
+// the given keys held. Every pixel must match except the frame count line,
+// which depends on when the screenshot was taken.
+// usage: frame_match SCREENSHOT.bmp DATA_DIR KEYS DEPTH
+//   KEYS: e.g. "1", "2", "3", "s"; DEPTH: the game's colour depth, 16 or 32
+#include <allegro.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "assets.h"
+#include "frame_loop.h"
+#include "world/seed.h"
+
+namespace {
+
+int Key_Code(char c)
+{
+    switch (c) {
+    case '1': return KEY_1;
+    case '2': return KEY_2;
+    case '3': return KEY_3;
+    case 's': return KEY_S;
+    case 'a': return KEY_A;
+    default: return -1;
+    }
+}
+
+// The X server's true-colour layout, red in the high bits. Without a window
+// the library packs red low, and its translucency arithmetic rounds a little
+// differently per channel position, so the headless frame takes the layout
+// the window has.
+void Use_Window_Pixel_Layout()
+{
+    _rgb_r_shift_16 = 11;
+    _rgb_g_shift_16 = 5;
+    _rgb_b_shift_16 = 0;
+    _rgb_r_shift_32 = 16;
+    _rgb_g_shift_32 = 8;
+    _rgb_b_shift_32 = 0;
+}
+
+// Whether a pixel of the headless frame shows as the screenshot's 8-bit
+// channels: at 16 bits only the top 5, 6 and 5 bits survive the screen.
+bool Same(int pixel, int depth, int shot_pixel)
+{
+    const int r = getr24(shot_pixel), g = getg24(shot_pixel), b = getb24(shot_pixel);
+    if (depth == 16)
+        return ((pixel >> 11) & 31) == r >> 3 && ((pixel >> 5) & 63) == g >> 2 && (pixel & 31) == b >> 3;
+    return getr32(pixel) == r && getg32(pixel) == g && getb32(pixel) == b;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 5 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+        return 2;
+    const int depth = std::atoi(argv[4]);
+    if (depth != 16 && depth != 32)
+        return 2;
+    set_color_depth(24);
+    BITMAP *shot = load_bitmap(argv[1], NULL);
+    Use_Window_Pixel_Layout();
+    set_color_depth(depth);
+    if (!shot || chdir(argv[2]) != 0)
+        return 2;
+    char why[ASSET_ERROR_SIZE];
+    if (!Load_Assets(why)) {
+        std::fprintf(stderr, "%s\n", why);
+        return 2;
+    }
+    Init_Game_Data();
+
+    // A few frames at rest, then the keys, as the window saw them.
+    for (int i = 0; i < 3; i++)
+        Draw_Frame();
+    for (const char *k = argv[3]; *k; k++) {
+        const int code = Key_Code(*k);
+        if (code < 0)
+            return 2;
+        key[code] = 1;
+    }
+    Draw_Frame();
+    for (int i = 0; i < KEY_MAX; i++)
+        key[i] = 0;
+    Draw_Frame();
+
+    int wrong = 0, first_x = -1, first_y = -1;
+    for (int y = 0; y < 600; y++) {
+        if (y >= 10 && y < 20)
+            continue;   // "Frames Drawn: ..." differs by design
+        for (int x = 0; x < 800; x++) {
+            if (!Same(getpixel(Buffer, x, y), depth, getpixel(shot, x, y))) {
+                if (wrong++ == 0) {
+                    first_x = x;
+                    first_y = y;
+                }
+            }
+        }
+    }
+    if (wrong) {
+        std::printf("%d pixels differ, the first at (%d, %d)\n", wrong, first_x, first_y);
+        return 1;
+    }
+    std::printf("the window matches the headless frame\n");
+    return 0;
+}
+END_OF_MAIN()
