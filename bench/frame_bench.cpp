@@ -1,0 +1,279 @@
+// How long the game takes to compose one frame of each view with the painted
+// artwork, at 16 and 32 bits, next to the floor of the library: clearing the
+// back buffer and copying the shown part of it once.
+//
+// Run from anywhere: the artwork is read from the build's data directory.
+//   vasteron_frame_bench [benchmark flags] [--vasteron_dump=DIR]
+// --vasteron_dump writes the composed frame of every view at both depths as
+// DIR/<view>_<depth>.bmp and exits; two dumps compare pixel for pixel when the
+// artwork or the drawing code changes and the picture must not.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "assets.h"
+#include "frame_loop.h"
+#include "world/flight_model.h"
+#include "world/records.h"
+#include "world/seed.h"
+
+namespace {
+
+constexpr int DEPTHS[] = {16, 32};
+
+// The heaviest view may take this many floors at each depth.
+constexpr double TARGET_AT_16 = 15.0;
+constexpr double TARGET_AT_32 = 9.0;
+
+// Fast enough for the star field to shine at full brightness; heading 64
+// flies straight up the screen.
+constexpr float CRUISING_SPEED = 60.0f;
+constexpr float HEADING_UP = 64.0f;
+
+enum View { FLIGHT_AT_REST, FLIGHT_AT_SPEED_SCANNER, NEAR_MAP, FAR_MAP };
+
+struct View_Scene {
+    View view;
+    const char *name;
+};
+
+constexpr View_Scene VIEW_SCENES[] = {
+    {FLIGHT_AT_REST, "flight_at_rest"},
+    {FLIGHT_AT_SPEED_SCANNER, "flight_at_speed_scanner"},
+    {NEAR_MAP, "near_map"},
+    {FAR_MAP, "far_map"},
+};
+
+int loaded_depth;        // depth of the artwork now in memory, 0 for none
+BITMAP *Floor_Target;    // 800 x 600 memory bitmap of the loaded depth
+double floor_ms[33];     // by depth; 0 until measured
+double view_ms[33][4];   // by depth and view, from the last timed run
+
+void Die(const char *what)
+{
+    std::fprintf(stderr, "vasteron_frame_bench: %s\n", what);
+    std::exit(1);
+}
+
+// The painted artwork at `depth`, read the way the game reads it: from the
+// working directory, converted to the colour depth chosen before the load.
+void Load_At(int depth)
+{
+    if (loaded_depth == depth)
+        return;
+    if (loaded_depth) {
+        destroy_bitmap(Floor_Target);
+        Release_Assets();
+    }
+    set_color_depth(depth);
+
+    char old_dir[4096];
+    if (!getcwd(old_dir, sizeof old_dir) || chdir(VASTERON_DATA_DIR) != 0)
+        Die("cannot enter the data directory " VASTERON_DATA_DIR);
+    char why[ASSET_ERROR_SIZE];
+    const bool loaded = Load_Assets(why);
+    if (chdir(old_dir) != 0)
+        Die("cannot return to the working directory");
+    if (!loaded)
+        Die(why);
+
+    Floor_Target = create_bitmap(800, 600);
+    if (!Floor_Target || bitmap_color_depth(Buffer) != depth || bitmap_color_depth(WallPaper) != depth)
+        Die("the surfaces are not at the depth asked for");
+    loaded_depth = depth;
+}
+
+// A fresh world seeded as at start-up, with the keys a player would hold for
+// the view: the key is read every pass, so the view stays put.
+void Set_Scene(View view)
+{
+    std::memset(Celestial_Object, 0, sizeof Celestial_Object);
+    std::memset(Space_Vessel, 0, sizeof Space_Vessel);
+    std::memset(Roaming_Debris, 0, sizeof Roaming_Debris);
+    comp_angle = actual_angle = Direction_x = Direction_y = 0;
+    Space_Zoom = 0;
+    frame = 0;
+    for (int i = 0; i < KEY_MAX; i++)
+        key[i] = 0;
+    std::srand(1);
+    Init_Game_Data();
+
+    comp_angle = HEADING_UP;
+    switch (view) {
+    case FLIGHT_AT_REST:
+        key[KEY_1] = 1;
+        break;
+    case FLIGHT_AT_SPEED_SCANNER:
+        key[KEY_1] = 1;
+        key[KEY_S] = 1;
+        Space_Vessel[PLAYER].velocity = CRUISING_SPEED;
+        break;
+    case NEAR_MAP:
+        key[KEY_2] = 1;
+        break;
+    case FAR_MAP:
+        key[KEY_3] = 1;
+        break;
+    }
+}
+
+// Before each pass: the ship back at the start, where New Sol and its label
+// fill the middle of the screen, whatever the last pass flew. No key moves
+// it, so at rest this changes nothing.
+void Hold_Scene()
+{
+    Vessel_Record &player = Space_Vessel[PLAYER];
+    // The flight step of the pass moves the ship one step up before the
+    // bodies are drawn: start one step below so they are drawn from 0, 0.
+    player.x = 0;
+    player.y = player.velocity;
+}
+
+void Draw_Floor()
+{
+    clear_to_color(Buffer, makecol(0, 0, 0));
+    blit(Buffer, Floor_Target, 0, 0, 0, 0, 800, 600);
+}
+
+double Ms_Since(std::chrono::steady_clock::time_point start, benchmark::IterationCount passes)
+{
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / static_cast<double>(passes);
+}
+
+// The floor at the loaded depth, measured here when its own benchmark was
+// filtered out of the run.
+double Floor_Ms(int depth)
+{
+    if (floor_ms[depth] == 0) {
+        constexpr int PASSES = 2000;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < PASSES; i++) {
+            Draw_Floor();
+            benchmark::ClobberMemory();
+        }
+        floor_ms[depth] = Ms_Since(start, PASSES);
+    }
+    return floor_ms[depth];
+}
+
+void Bench_Floor(benchmark::State &state, int depth)
+{
+    Load_At(depth);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        Draw_Floor();
+        benchmark::ClobberMemory();
+    }
+    floor_ms[depth] = Ms_Since(start, state.iterations());
+    state.counters["ms"] = floor_ms[depth];
+    state.counters["ratio"] = 1.0;
+}
+
+void Bench_View(benchmark::State &state, int depth, View view)
+{
+    Load_At(depth);
+    const double floor = Floor_Ms(depth);
+    Set_Scene(view);
+
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        Hold_Scene();
+        Draw_Frame();
+        benchmark::ClobberMemory();
+    }
+    const double ms = Ms_Since(start, state.iterations());
+    view_ms[depth][view] = ms;
+    state.counters["ms"] = ms;
+    state.counters["ratio"] = ms / floor;
+}
+
+void Register_All()
+{
+    for (int depth : DEPTHS) {
+        // The floor first: every view's ratio is taken to it.
+        const std::string bits = "/" + std::to_string(depth) + "bit";
+        benchmark::RegisterBenchmark(("floor" + bits).c_str(), Bench_Floor, depth)
+            ->Unit(benchmark::kMicrosecond);
+        for (const View_Scene &scene : VIEW_SCENES)
+            benchmark::RegisterBenchmark((scene.name + bits).c_str(), Bench_View, depth, scene.view)
+                ->Unit(benchmark::kMicrosecond);
+    }
+}
+
+// The heaviest view at each depth against its target, after the table.
+void Print_Verdict()
+{
+    for (int depth : DEPTHS) {
+        if (floor_ms[depth] == 0)
+            continue;
+        int heaviest = -1;
+        for (const View_Scene &scene : VIEW_SCENES)
+            if (view_ms[depth][scene.view] > 0 &&
+                (heaviest < 0 || view_ms[depth][scene.view] > view_ms[depth][heaviest]))
+                heaviest = scene.view;
+        if (heaviest < 0)
+            continue;
+        const double ratio = view_ms[depth][heaviest] / floor_ms[depth];
+        const double target = depth == 16 ? TARGET_AT_16 : TARGET_AT_32;
+        std::printf("%d bits: heaviest view %s, %.3f ms = %.1f x the floor of %.3f ms (target %.0f x): %s\n",
+                    depth, VIEW_SCENES[heaviest].name, view_ms[depth][heaviest], ratio, floor_ms[depth],
+                    target, ratio <= target ? "within" : "OVER");
+    }
+}
+
+// One composed frame of every view at both depths, as BMP files.
+int Dump_Frames(const char *dir)
+{
+    PALETTE palette;
+    get_palette(palette);
+    for (int depth : DEPTHS) {
+        Load_At(depth);
+        for (const View_Scene &scene : VIEW_SCENES) {
+            Set_Scene(scene.view);
+            Hold_Scene();
+            Draw_Frame();
+            BITMAP *shown = create_sub_bitmap(Buffer, 0, 0, 800, 600);
+            const std::string path =
+                std::string(dir) + "/" + scene.name + "_" + std::to_string(depth) + ".bmp";
+            if (!shown || save_bitmap(path.c_str(), shown, palette) != 0)
+                Die(("cannot write " + path).c_str());
+            destroy_bitmap(shown);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+        Die(allegro_error);
+
+    const char DUMP_FLAG[] = "--vasteron_dump=";
+    for (int i = 1; i < argc; i++)
+        if (std::strncmp(argv[i], DUMP_FLAG, sizeof DUMP_FLAG - 1) == 0)
+            return Dump_Frames(argv[i] + sizeof DUMP_FLAG - 1);
+
+    Register_All();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Print_Verdict();
+    if (loaded_depth) {
+        destroy_bitmap(Floor_Target);
+        Release_Assets();
+    }
+    return 0;
+}
