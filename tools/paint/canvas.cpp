@@ -284,12 +284,15 @@ void Put_Layer(BITMAP *sheet, const Layer &l, int ox, int oy, bool stipple)
             double r = Clamp01(p.r) * 255, g = Clamp01(p.g) * 255, b = Clamp01(p.b) * 255;
             double m = std::max(r, std::max(g, b));
             bool see_through = p.a < 1.0 / 255;
-            if (!see_through && !stipple)
+            if (see_through) {
+                // nothing painted here
+            } else if (!stipple) {
                 see_through = p.a < 0.5 && m < 3;
-            else if (!see_through && p.a < 0.3 && m < SOLID) {
+            } else if (p.a < 0.3 && m < SOLID) {
                 double t = (m - 2) / (SOLID - 2);
                 int sx = ox + x, sy = oy + y;
                 see_through = (BAYER[sy & 3][sx & 3] + 0.5) / 16 >= t;
+                // The pixels that stay carry the light of those left out.
                 double k = SOLID / std::max(m, 1.0);
                 r *= k;
                 g *= k;

@@ -3,8 +3,9 @@
 // and the legends of the near and far maps.
 #include "paint.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -396,6 +397,15 @@ void Paint_Far_Legend(Layer &l, FONT *f)
         Text(l, f, 8, y, Rgb{0.6, 0.62, 0.66}, line);
         y += 12;
     }
+    // A scale bar: 40 map pixels are 200000 units at this zoom.
+    y += 10;
+    for (int x = 10; x <= 50; x++)
+        Over(l, x, y + 4, PALE, 1);
+    for (int dy = 1; dy <= 7; dy++) {
+        Over(l, 10, y + dy, PALE, 1);
+        Over(l, 50, y + dy, PALE, 1);
+    }
+    Text(l, f, 58, y, Rgb{0.6, 0.62, 0.66}, "200000");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The looks of the system's bodies, and the radar icons painted from them:
-// small copies of the big pictures, a little brighter so they read on a
-// dark radar.
+// The looks of the system's bodies, shared by their big pictures and the
+// radar icons, and the icons themselves: the same painting at a few pixels
+// across, filtered down from four times the size.
 #include "paint.h"
 
 #include <cmath>
@@ -14,8 +14,7 @@ const Rgb RINGED_GIANT_BANDS[5] = {
     {0.6, 0.6, 0.5}, {0.8, 0.76, 0.58}, {0.9, 0.86, 0.7}, {0.68, 0.72, 0.62}, {0.94, 0.9, 0.78},
 };
 
-Crater SCORCHED_CRATERS[90];
-bool craters_made = false;
+constexpr int SCORCHED_CRATER_COUNT = 90;
 
 }  // namespace
 
@@ -62,12 +61,12 @@ const Rocky_Look &Terran_Look()
 
 const Rocky_Look &Scorched_Look()
 {
-    if (!craters_made) {
-        Make_Craters(SCORCHED_CRATERS, 90, 12012);
-        craters_made = true;
-    }
-    static const Rocky_Look look{Scorched_Surface, {0.85, 0.5, 0.3}, 0.35, 0.9, 0.2, 2.3,
-                                 SCORCHED_CRATERS, 90, 12000};
+    static Crater craters[SCORCHED_CRATER_COUNT];
+    static const Rocky_Look look = [] {
+        Make_Craters(craters, SCORCHED_CRATER_COUNT, 12012);
+        return Rocky_Look{Scorched_Surface, {0.85, 0.5, 0.3}, 0.35, 0.9, 0.2, 2.3,
+                          craters, SCORCHED_CRATER_COUNT, 12000};
+    }();
     return look;
 }
 
