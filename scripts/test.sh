@@ -10,6 +10,11 @@ jobs=$(nproc)
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
+# The frame benchmark and the start-up stamp are built with the rest, and the
+# benchmark runs once, briefly, so neither can rot unnoticed.
+cmake -S . -B build/test -DVASTERON_BENCH=ON >/dev/null
+cmake --build build/test -j"$jobs" --target vasteron_frame_bench vasteron_first_frame_stamp
+build/test/bench/vasteron_frame_bench --benchmark_min_time=0.001 >/dev/null
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVASTERON_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
