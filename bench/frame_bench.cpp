@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -54,8 +55,9 @@ constexpr View_Scene VIEW_SCENES[] = {
 
 int loaded_depth;        // depth of the artwork now in memory, 0 for none
 BITMAP *Floor_Target;    // 800 x 600 memory bitmap of the loaded depth
-double floor_ms[33];     // by depth; 0 until measured
-double view_ms[33][4];   // by depth and view, from the last timed run
+// By depth and view, from the last timed run; 0 until then.
+double view_ms[33][4];
+double view_ratio[33][4];
 
 void Die(const char *what)
 {
@@ -149,20 +151,15 @@ double Ms_Since(std::chrono::steady_clock::time_point start, benchmark::Iteratio
     return spent.count() / static_cast<double>(passes);
 }
 
-// The floor at the loaded depth, measured here when its own benchmark was
-// filtered out of the run.
-double Floor_Ms(int depth)
+// The floor over `passes` passes, in milliseconds per pass.
+double Time_Floor(benchmark::IterationCount passes)
 {
-    if (floor_ms[depth] == 0) {
-        constexpr int PASSES = 2000;
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < PASSES; i++) {
-            Draw_Floor();
-            benchmark::ClobberMemory();
-        }
-        floor_ms[depth] = Ms_Since(start, PASSES);
+    const auto start = std::chrono::steady_clock::now();
+    for (benchmark::IterationCount i = 0; i < passes; i++) {
+        Draw_Floor();
+        benchmark::ClobberMemory();
     }
-    return floor_ms[depth];
+    return Ms_Since(start, passes);
 }
 
 void Bench_Floor(benchmark::State &state, int depth)
@@ -173,15 +170,16 @@ void Bench_Floor(benchmark::State &state, int depth)
         Draw_Floor();
         benchmark::ClobberMemory();
     }
-    floor_ms[depth] = Ms_Since(start, state.iterations());
-    state.counters["ms"] = floor_ms[depth];
+    state.counters["ms"] = Ms_Since(start, state.iterations());
     state.counters["ratio"] = 1.0;
 }
 
+// The ratio is taken to a floor timed right after the view, outside the
+// benchmark's clock: this machine's speed drifts from one second to the
+// next, and a floor from another moment would carry that drift into it.
 void Bench_View(benchmark::State &state, int depth, View view)
 {
     Load_At(depth);
-    const double floor = Floor_Ms(depth);
     Set_Scene(view);
 
     const auto start = std::chrono::steady_clock::now();
@@ -191,15 +189,19 @@ void Bench_View(benchmark::State &state, int depth, View view)
         benchmark::ClobberMemory();
     }
     const double ms = Ms_Since(start, state.iterations());
+    constexpr benchmark::IterationCount FEWEST_FLOOR_PASSES = 100;
+    const double floor = Time_Floor(std::max(state.iterations(), FEWEST_FLOOR_PASSES));
+
     view_ms[depth][view] = ms;
+    view_ratio[depth][view] = ms / floor;
     state.counters["ms"] = ms;
+    state.counters["floor_ms"] = floor;
     state.counters["ratio"] = ms / floor;
 }
 
 void Register_All()
 {
     for (int depth : DEPTHS) {
-        // The floor first: every view's ratio is taken to it.
         const std::string bits = "/" + std::to_string(depth) + "bit";
         benchmark::RegisterBenchmark(("floor" + bits).c_str(), Bench_Floor, depth)
             ->Unit(benchmark::kMicrosecond);
@@ -213,20 +215,18 @@ void Register_All()
 void Print_Verdict()
 {
     for (int depth : DEPTHS) {
-        if (floor_ms[depth] == 0)
-            continue;
         int heaviest = -1;
         for (const View_Scene &scene : VIEW_SCENES)
-            if (view_ms[depth][scene.view] > 0 &&
-                (heaviest < 0 || view_ms[depth][scene.view] > view_ms[depth][heaviest]))
+            if (view_ratio[depth][scene.view] > 0 &&
+                (heaviest < 0 || view_ratio[depth][scene.view] > view_ratio[depth][heaviest]))
                 heaviest = scene.view;
         if (heaviest < 0)
             continue;
-        const double ratio = view_ms[depth][heaviest] / floor_ms[depth];
+        const double ratio = view_ratio[depth][heaviest];
         const double target = depth == 16 ? TARGET_AT_16 : TARGET_AT_32;
-        std::printf("%d bits: heaviest view %s, %.3f ms = %.1f x the floor of %.3f ms (target %.0f x): %s\n",
-                    depth, VIEW_SCENES[heaviest].name, view_ms[depth][heaviest], ratio, floor_ms[depth],
-                    target, ratio <= target ? "within" : "OVER");
+        std::printf("%d bits: heaviest view %s, %.3f ms = %.1f x the floor (target %.0f x): %s\n", depth,
+                    VIEW_SCENES[heaviest].name, view_ms[depth][heaviest], ratio, target,
+                    ratio <= target ? "within" : "OVER");
     }
 }
 
