@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Vasteron and runs every test: the unit and drawing tests, the real
 # window in a private X server, and the same unit and drawing tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing
+# run of the checks that guard the picture readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -19,3 +20,6 @@ build/test/bench/vasteron_frame_bench --benchmark_min_time=0.001 >/dev/null
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVASTERON_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE window
+
+# Under a minute of fuzzing the picture checks; scripts/fuzz.sh SECONDS runs longer.
+scripts/fuzz.sh 50

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Fuzzes the checks that guard the library's BMP and PCX readers with
+# libFuzzer, built with clang in build/fuzz. Seeds: good and damaged sheets
+# and fonts written by fuzz_seeds, plus the painted artwork.
+#   scripts/fuzz.sh [SECONDS] [JOBS]     default 60 seconds, one job
+# What the fuzzer finds is kept in build/fuzz/findings/ and ends the run
+# with a failure; the inputs it found interesting stay in
+# build/fuzz/corpus/found/ for the next run. Afterwards every input is
+# replayed under valgrind, which sees the library's own reads and writes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+jobs=${2:-1}
+build=build/fuzz
+
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVASTERON_FUZZ=ON -DVASTERON_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target asset_checks_fuzz asset_checks_replay fuzz_seeds vasteron_data
+
+seeds=$build/corpus/seeds
+found=$build/corpus/found
+findings=$build/findings
+rm -rf "$seeds"
+mkdir -p "$seeds" "$found" "$findings"
+"$build/tests/fuzz/fuzz_seeds" "$seeds" "$build/data"
+
+# The biggest painted sheet is 1.4 MB; longer inputs are cut to 128 KB, which
+# still reaches every header field and the checks' row arithmetic.
+options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512
+         -max_len=131072 -artifact_prefix="$findings/" -print_final_stats=1)
+[ "$jobs" -gt 1 ] && options+=(-fork="$jobs")
+"$build/tests/fuzz/asset_checks_fuzz" "${options[@]}" "$found" "$seeds"
+
+# The sanitizers see only our code; valgrind watches the library read them.
+valgrind -q --error-exitcode=3 --suppressions=tests/fuzz/replay.supp \
+  "$build/tests/fuzz/asset_checks_replay" "$found" "$seeds"
