@@ -58,6 +58,7 @@ BITMAP *Floor_Target;    // 800 x 600 memory bitmap of the loaded depth
 // By depth and view, from the last timed run; 0 until then.
 double view_ms[33][4];
 double view_ratio[33][4];
+double view_best_ratio[33][4];
 
 void Die(const char *what)
 {
@@ -145,58 +146,89 @@ void Draw_Floor()
     blit(Buffer, Floor_Target, 0, 0, 0, 0, 800, 600);
 }
 
-double Ms_Since(std::chrono::steady_clock::time_point start, benchmark::IterationCount passes)
+using Clock = std::chrono::steady_clock;
+
+double Ms_Between(Clock::time_point start, Clock::time_point end)
 {
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / static_cast<double>(passes);
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// The floor over `passes` passes, in milliseconds per pass.
-double Time_Floor(benchmark::IterationCount passes)
+// Times of a run of passes: the mean, and the quickest single pass, which
+// other programs on the machine can only slow, never speed up.
+struct Pass_Times {
+    double total_ms = 0;
+    double best_ms = 1e30;
+    benchmark::IterationCount passes = 0;
+
+    void Add(Clock::time_point start, Clock::time_point end)
+    {
+        const double ms = Ms_Between(start, end);
+        total_ms += ms;
+        best_ms = std::min(best_ms, ms);
+        passes++;
+    }
+    double Mean_Ms() const { return total_ms / static_cast<double>(passes); }
+};
+
+// The floor over `passes` passes.
+Pass_Times Time_Floor(benchmark::IterationCount passes)
 {
-    const auto start = std::chrono::steady_clock::now();
+    Pass_Times times;
     for (benchmark::IterationCount i = 0; i < passes; i++) {
+        const auto start = Clock::now();
         Draw_Floor();
         benchmark::ClobberMemory();
+        times.Add(start, Clock::now());
     }
-    return Ms_Since(start, passes);
+    return times;
 }
 
 void Bench_Floor(benchmark::State &state, int depth)
 {
     Load_At(depth);
-    const auto start = std::chrono::steady_clock::now();
+    Pass_Times times;
     for (auto _ : state) {
+        const auto start = Clock::now();
         Draw_Floor();
         benchmark::ClobberMemory();
+        times.Add(start, Clock::now());
     }
-    state.counters["ms"] = Ms_Since(start, state.iterations());
+    state.counters["ms"] = times.Mean_Ms();
+    state.counters["best_ms"] = times.best_ms;
     state.counters["ratio"] = 1.0;
 }
 
 // The ratio is taken to a floor timed right after the view, outside the
 // benchmark's clock: this machine's speed drifts from one second to the
 // next, and a floor from another moment would carry that drift into it.
+// best_ratio compares the quickest passes of both.
 void Bench_View(benchmark::State &state, int depth, View view)
 {
     Load_At(depth);
     Set_Scene(view);
+    // The first pass scatters the star field and warms the caches: once a game.
+    Hold_Scene();
+    Draw_Frame();
 
-    const auto start = std::chrono::steady_clock::now();
+    Pass_Times times;
     for (auto _ : state) {
+        const auto start = Clock::now();
         Hold_Scene();
         Draw_Frame();
         benchmark::ClobberMemory();
+        times.Add(start, Clock::now());
     }
-    const double ms = Ms_Since(start, state.iterations());
     constexpr benchmark::IterationCount FEWEST_FLOOR_PASSES = 100;
-    const double floor = Time_Floor(std::max(state.iterations(), FEWEST_FLOOR_PASSES));
+    const Pass_Times floor = Time_Floor(std::max(state.iterations(), FEWEST_FLOOR_PASSES));
 
-    view_ms[depth][view] = ms;
-    view_ratio[depth][view] = ms / floor;
-    state.counters["ms"] = ms;
-    state.counters["floor_ms"] = floor;
-    state.counters["ratio"] = ms / floor;
+    const double ratio = times.Mean_Ms() / floor.Mean_Ms();
+    view_ms[depth][view] = times.Mean_Ms();
+    view_ratio[depth][view] = ratio;
+    state.counters["ms"] = times.Mean_Ms();
+    state.counters["floor_ms"] = floor.Mean_Ms();
+    state.counters["ratio"] = ratio;
+    view_best_ratio[depth][view] = times.best_ms / floor.best_ms;
+    state.counters["best_ratio"] = view_best_ratio[depth][view];
 }
 
 void Register_All()
@@ -224,9 +256,9 @@ void Print_Verdict()
             continue;
         const double ratio = view_ratio[depth][heaviest];
         const double target = depth == 16 ? TARGET_AT_16 : TARGET_AT_32;
-        std::printf("%d bits: heaviest view %s, %.3f ms = %.1f x the floor (target %.0f x): %s\n", depth,
-                    VIEW_SCENES[heaviest].name, view_ms[depth][heaviest], ratio, target,
-                    ratio <= target ? "within" : "OVER");
+        std::printf("%d bits: heaviest view %s, %.3f ms = %.1f x the floor (quickest passes %.1f x),"
+                    " target %.0f x: %s\n", depth, VIEW_SCENES[heaviest].name, view_ms[depth][heaviest],
+                    ratio, view_best_ratio[depth][heaviest], target, ratio <= target ? "within" : "OVER");
     }
 }
 
