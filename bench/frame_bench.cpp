@@ -11,14 +11,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "assets.h"
 #include "frame_loop.h"
@@ -226,8 +225,8 @@ void Bench_View(benchmark::State &state, int depth, View view)
     view_ratio[depth][view] = ratio;
     state.counters["ms"] = times.Mean_Ms();
     state.counters["floor_ms"] = floor.Mean_Ms();
-    state.counters["ratio"] = ratio;
     view_best_ratio[depth][view] = times.best_ms / floor.best_ms;
+    state.counters["ratio"] = ratio;
     state.counters["best_ratio"] = view_best_ratio[depth][view];
 }
 
