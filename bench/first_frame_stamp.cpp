@@ -10,7 +10,8 @@
 // Environment:
 //   VASTERON_LAUNCHED_AT      wall time of the exec in seconds, "1734700000.123456"
 //   VASTERON_FIRST_FRAME_LOG  file that receives one line: each step's name and
-//                             milliseconds since the exec, the last "first_frame <ms>"
+//                             milliseconds since the exec, then "depth <bits>" of
+//                             the screen the game drew on
 //   VASTERON_FIRST_FRAME_EXIT when set, the game ends right after the stamp
 #include <allegro.h>
 #include <dlfcn.h>
@@ -54,6 +55,7 @@ std::atomic<double> step_at[STEPS];
 std::atomic<bool> copying;        // inside the first copy of the back buffer
 std::atomic<bool> frame_queued;   // that copy has put its picture in the X queue
 std::atomic<bool> stamped;
+std::atomic<int> screen_depth;
 
 double Now()
 {
@@ -100,7 +102,7 @@ void Write_Log()
         const double at = step_at[step];
         std::fprintf(log, "%s%s %.3f", step ? " " : "", STEP_NAMES[step], at == 0 ? -1.0 : (at - launched) * 1000);
     }
-    std::fprintf(log, "\n");
+    std::fprintf(log, " depth %d\n", screen_depth.load());
     std::fclose(log);
 }
 
@@ -161,8 +163,10 @@ extern "C" void blit(BITMAP *source, BITMAP *dest, int source_x, int source_y, i
     REAL(blit);
     // The back buffer is the one 815 x 615 bitmap of the game.
     const bool first_copy = step_at[FIRST_COPY] == 0 && dest == screen && source->w == 815 && source->h == 615;
-    if (first_copy)
+    if (first_copy) {
+        screen_depth = bitmap_color_depth(screen);
         copying = true;
+    }
     real(source, dest, source_x, source_y, dest_x, dest_y, width, height);
     if (first_copy) {
         copying = false;

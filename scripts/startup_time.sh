@@ -67,6 +67,11 @@ for depth in 24 16; do
     # starts the game twice within a second.
     sleep 1
     line=$(one_start)
+    # Allegro counts a 24-bit X screen as 32 bits a pixel.
+    case "$depth:$line" in
+      24:*" depth 32"|24:*" depth 24"|16:*" depth 16") ;;
+      *) fail "the game did not draw at $depth bits: $line" ;;
+    esac
     echo "$line" >>"$results"
     echo "  $depth bits, run $run: $line"
   done
