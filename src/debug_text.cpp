@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "print_text.h"
 #include "frame_loop.h"
 #include "world/records.h"
 
@@ -12,8 +13,8 @@ void Draw_Debug_Text()
     const Vessel_Record &player = Space_Vessel[PLAYER];
     const int amber = makecol(255, 150, 20);
 
-    textprintf_ex(Buffer, font, 10, 10, amber, -1, "Frames Drawn: %d", frame);
-    textprintf_ex(Buffer, font, 10, 20, amber, -1, "Current Velocity: %f", static_cast<double>(player.velocity));
-    textprintf_ex(Buffer, font, 10, 30, amber, -1, "X Screen Position: %f", static_cast<double>(player.x));
-    textprintf_ex(Buffer, font, 10, 40, amber, -1, "Y Screen Position: %f", static_cast<double>(player.y));
+    Print_Text(Buffer, 10, 10, amber, "Frames Drawn: %d", frame);
+    Print_Text(Buffer, 10, 20, amber, "Current Velocity: %f", static_cast<double>(player.velocity));
+    Print_Text(Buffer, 10, 30, amber, "X Screen Position: %f", static_cast<double>(player.x));
+    Print_Text(Buffer, 10, 40, amber, "Y Screen Position: %f", static_cast<double>(player.y));
 }

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "print_text.h"
 #include "world/records.h"
 #include "world/trunc.h"
 
@@ -25,6 +26,6 @@ void Draw_Position_Readout(int x_left, int top, int y_left)
     const Vessel_Record &player = Space_Vessel[PLAYER];
     const int white = makecol(255, 255, 255);
 
-    textprintf_ex(Buffer, font, x_left, top, white, -1, "%d", In_Thousands(player.nav_x));
-    textprintf_ex(Buffer, font, y_left, top, white, -1, "%d", In_Thousands(player.nav_y));
+    Print_Text(Buffer, x_left, top, white, "%d", In_Thousands(player.nav_x));
+    Print_Text(Buffer, y_left, top, white, "%d", In_Thousands(player.nav_y));
 }

@@ -53,9 +53,9 @@ void Draw_Label(const Celestial_Record &body, int left, int top)
         const char *text = body.*line.text;
         if (!text)
             continue;   // a named body missing a fact line leaves it blank
-        // The record's text is printed as data, never read as a format.
-        textprintf_ex(Buffer, font, column, Clip_Coord(static_cast<long long>(top) + line.row),
-                      makecol(line.r, line.g, line.b), -1, "%s", text);
+        // The record's text is printed as it stands, never read as a format.
+        textout_ex(Buffer, font, text, column, Clip_Coord(static_cast<long long>(top) + line.row),
+                   makecol(line.r, line.g, line.b), -1);
     }
 }
 
