@@ -2,6 +2,7 @@
 // two gas giants, the two rocky worlds; and the faint haze behind the stars.
 #include "paint.h"
 
+#include <algorithm>
 #include <cmath>
 
 int Save_Star_Sheet(const char *dir)
@@ -67,6 +68,32 @@ int Save_Rocky_Sheet(const char *dir)
     return Save_Sheet(sheet, dir, "BMP_Planets_Rocky.bmp");
 }
 
+namespace {
+
+// The sheet cut back to its last painted column and row. The wallpaper is
+// drawn whole, by its top-left corner, in every frame: the mask colour beyond
+// the clouds would cost a test per pixel for nothing.
+BITMAP *Trimmed(BITMAP *sheet)
+{
+    if (!sheet)
+        return nullptr;
+    const int mask = bitmap_mask_color(sheet);
+    int w = 1, h = 1;
+    for (int y = 0; y < sheet->h; y++)
+        for (int x = 0; x < sheet->w; x++)
+            if (getpixel(sheet, x, y) != mask) {
+                w = std::max(w, x + 1);
+                h = std::max(h, y + 1);
+            }
+    BITMAP *trimmed = create_bitmap_ex(24, w, h);
+    if (trimmed)
+        blit(sheet, trimmed, 0, 0, 0, 0, w, h);
+    destroy_bitmap(sheet);
+    return trimmed;
+}
+
+}  // namespace
+
 int Save_Wallpaper(const char *dir)
 {
     // A dim nebula drifting across the lower part of the view: soft clouds
@@ -101,5 +128,5 @@ int Save_Wallpaper(const char *dir)
     BITMAP *sheet = Mask_Sheet(w, h);
     if (sheet)
         Put_Layer(sheet, haze, 0, 0);
-    return Save_Sheet(sheet, dir, "Wallpaper.bmp");
+    return Save_Sheet(Trimmed(sheet), dir, "Wallpaper.bmp");
 }
