@@ -20,33 +20,6 @@
 
 namespace {
 
-// `text` printed at (x, y) in `colour`: every pixel of the glyphs has the
-// colour and no other pixel of the text's cell has it. The reference glyphs
-// come from textout_ex, which never reads its text as a format.
-::testing::AssertionResult Text_At(BITMAP *bmp, int x, int y, const char *text, int colour)
-{
-    const int w = text_length(font, text);
-    const int h = text_height(font);
-    BITMAP *glyphs = create_bitmap(w, h);
-    clear_to_color(glyphs, makecol(0, 0, 0));
-    textout_ex(glyphs, font, text, 0, 0, colour, -1);
-    int lit = 0;
-    int wrong = 0;
-    for (int gy = 0; gy < h; gy++)
-        for (int gx = 0; gx < w; gx++) {
-            const bool glyph = getpixel(glyphs, gx, gy) == colour;
-            lit += glyph;
-            wrong += glyph != (getpixel(bmp, x + gx, y + gy) == colour);
-        }
-    destroy_bitmap(glyphs);
-    if (lit == 0)
-        return ::testing::AssertionFailure() << "\"" << text << "\" has no glyph pixels";
-    if (wrong)
-        return ::testing::AssertionFailure()
-               << wrong << " pixels differ from \"" << text << "\" at (" << x << ", " << y << ")";
-    return ::testing::AssertionSuccess();
-}
-
 int Glyph_Pixels(const char *text)
 {
     BITMAP *glyphs = create_bitmap(text_length(font, text), text_height(font));

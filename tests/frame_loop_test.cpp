@@ -16,25 +16,6 @@ namespace {
 
 const int AMBER_RGB[3] = {255, 150, 20};
 
-// True when `text` stands in Buffer at (x, y) in `colour`: every pixel the
-// font inks is that colour and no other pixel of the text's box is.
-bool Text_At(int x, int y, int colour, const std::string &text)
-{
-    const int w = text_length(font, text.c_str());
-    const int h = text_height(font);
-    BITMAP *ref = create_bitmap(w, h);
-    clear_to_color(ref, makecol(0, 0, 0));
-    textout_ex(ref, font, text.c_str(), 0, 0, makecol(255, 255, 255), -1);
-    bool same = true;
-    for (int j = 0; j < h && same; j++)
-        for (int i = 0; i < w && same; i++) {
-            const bool inked = getpixel(ref, i, j) == makecol(255, 255, 255);
-            same = inked == (getpixel(Buffer, x + i, y + j) == colour);
-        }
-    destroy_bitmap(ref);
-    return same;
-}
-
 std::string Printed(const char *format, double value)
 {
     char text[128];
@@ -139,10 +120,10 @@ TEST_F(Frame_Loop, FirstFrameShowsTheFlightViewAndCountsFromZero)
     EXPECT_EQ(Space_Zoom, 0);
     Draw_Frame();
     EXPECT_EQ(Space_Zoom, 1);
-    EXPECT_TRUE(Text_At(10, 10, amber, "Frames Drawn: 0"));
+    EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 0", amber));
     EXPECT_EQ(frame, 1);
     Draw_Frame();
-    EXPECT_TRUE(Text_At(10, 10, amber, "Frames Drawn: 1"));
+    EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 1", amber));
 }
 
 TEST_F(Frame_Loop, HoldingCKeepsTheCountAtZero)
@@ -152,21 +133,21 @@ TEST_F(Frame_Loop, HoldingCKeepsTheCountAtZero)
     key[KEY_C] = 1;
     for (int i = 0; i < 3; i++) {
         Draw_Frame();
-        EXPECT_TRUE(Text_At(10, 10, amber, "Frames Drawn: 0")) << i;
+        EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 0", amber)) << i;
     }
     key[KEY_C] = 0;
     Draw_Frame();
-    EXPECT_TRUE(Text_At(10, 10, amber, "Frames Drawn: 1"));
+    EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 1", amber));
 }
 
 TEST_F(Frame_Loop, DebugTextShowsThisFramesVelocityAndPosition)
 {
     key[KEY_UP] = 1;
     Draw_Frame();
-    EXPECT_TRUE(Text_At(10, 20, amber, "Current Velocity: 0.125000"));
+    EXPECT_TRUE(Text_At(Buffer, 10, 20, "Current Velocity: 0.125000", amber));
     // The first flight step already flies at heading 0, toward -x.
-    EXPECT_TRUE(Text_At(10, 30, amber, Printed("X Screen Position: %f", -0.125)));
-    EXPECT_TRUE(Text_At(10, 40, amber, "Y Screen Position: 0.000000"));
+    EXPECT_TRUE(Text_At(Buffer, 10, 30, Printed("X Screen Position: %f", -0.125).c_str(), amber));
+    EXPECT_TRUE(Text_At(Buffer, 10, 40, "Y Screen Position: 0.000000", amber));
 }
 
 TEST_F(Frame_Loop, DebugTextIsDrawnInEveryView)
@@ -178,10 +159,10 @@ TEST_F(Frame_Loop, DebugTextIsDrawnInEveryView)
         Draw_Frame();
         Draw_Frame();
         SCOPED_TRACE(view_key);
-        EXPECT_TRUE(Text_At(10, 10, amber, "Frames Drawn: 1"));
-        EXPECT_TRUE(Text_At(10, 20, amber, "Current Velocity: 0.000000"));
-        EXPECT_TRUE(Text_At(10, 30, amber, "X Screen Position: 0.000000"));
-        EXPECT_TRUE(Text_At(10, 40, amber, "Y Screen Position: 0.000000"));
+        EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 1", amber));
+        EXPECT_TRUE(Text_At(Buffer, 10, 20, "Current Velocity: 0.000000", amber));
+        EXPECT_TRUE(Text_At(Buffer, 10, 30, "X Screen Position: 0.000000", amber));
+        EXPECT_TRUE(Text_At(Buffer, 10, 40, "Y Screen Position: 0.000000", amber));
     }
 }
 

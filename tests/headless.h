@@ -36,6 +36,10 @@ BITMAP *Solid_Bitmap(int w, int h, int colour);
 // included, that have `colour`.
 int Count_Colour(BITMAP *bmp, int x1, int y1, int x2, int y2, int colour);
 
+// `text` printed at (x, y) in `colour` in the current font: every pixel of
+// the glyphs has the colour and no other pixel of the text's cell has it.
+::testing::AssertionResult Text_At(BITMAP *bmp, int x, int y, const char *text, int colour);
+
 // The common fixture: headless library at 32 bits (or the depth given),
 // surfaces, stand-in sprites, the loader's translucency blender and a zeroed
 // world; all freed afterwards.
