@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The real game from start to Escape under valgrind in a private X server:
+# every view flown through, then no leak and no invalid access reported.
+# Entries in valgrind.supp cover what the library and X do on their own.
+# usage: valgrind_test.sh DEPTH BINARY DATA_DIR
+source "$(dirname "$0")/lib.sh"
+depth=$1 binary=$2 data=$3
+suppressions="$(cd "$(dirname "$0")" && pwd)/valgrind.supp"
+log=$work/valgrind.log
+# On any failure, valgrind's own account goes to the test's output first.
+trap 'status=$?; [ $status -ne 0 ] && cat "$log" "$work/xvfb.log" >&2; cleanup' EXIT
+
+# start_game runs one program by name: this one runs the game under valgrind.
+cat >"$work/under_valgrind" <<EOS
+#!/bin/sh
+exec valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible \
+  --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=99 \
+  --suppressions="$suppressions" --num-callers=30 --log-file="$log" "$binary"
+EOS
+chmod +x "$work/under_valgrind"
+
+start_x "$depth"
+# The server answers before the game, slowed by valgrind, first connects.
+for _ in $(seq 50); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+# Under valgrind the window can be named before it is mapped, and focusing
+# it then fails; it is focused again below once it shows.
+start_game "$data" "$work/under_valgrind" || true
+for _ in $(seq 100); do
+  xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable' && break
+  sleep 0.1
+done
+xdotool windowfocus --sync "$wid"
+
+# Every step of the frame: flying and turning with the scanner on, both
+# maps, back to the flight view, the scanner off, the counter reset.
+hold Up 2
+hold s 1
+hold Right 1.5
+hold Left 1
+hold 2 1
+hold 3 1
+hold 1 1
+hold Down 1
+hold space 0.5
+hold a 0.5
+hold c 0.5
+hold Escape 1
+status=$(game_status)
+
+if [ "$status" != 0 ]; then
+  fail "the game under valgrind ended with status $status (99: valgrind found errors)"
+fi
+grep -q 'ERROR SUMMARY: 0 errors' "$log" || fail "valgrind reported errors"
+grep -q -e 'definitely lost: 0 bytes' -e 'All heap blocks were freed' "$log" || fail "valgrind found leaks"
+grep -E 'in use at exit|definitely lost|possibly lost|ERROR SUMMARY' "$log"
+echo "PASS: start to Escape under valgrind at $depth bits"
