@@ -20,11 +20,6 @@ EOS
 chmod +x "$work/under_valgrind"
 
 start_x "$depth"
-# The server answers before the game, slowed by valgrind, first connects.
-for _ in $(seq 50); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
 # Under valgrind the window can be named before it is mapped, and focusing
 # it then fails; it is focused again below once it shows.
 start_game "$data" "$work/under_valgrind" || true
