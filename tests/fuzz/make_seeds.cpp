@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "../picture_bytes.h"
 
-using Bytes = std::vector<unsigned char>;
+namespace {
 
 std::string Out_Dir;
 int Written = 0;
@@ -46,105 +46,23 @@ Bytes Load(const std::string &path)
     return b;
 }
 
-void Put16(Bytes &b, uint32_t v)
+Bmp_Fields Sized(int32_t w, int32_t h, long long data = -1)
 {
-    b.push_back(v & 255);
-    b.push_back(v >> 8 & 255);
-}
-
-void Put32(Bytes &b, uint32_t v)
-{
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-
-// A bottom-up 4 x 2 picture of 24 bits with a Windows 3 header, unless told
-// otherwise; offset and data -1 mean "where they belong" and "every row".
-struct Bmp {
-    uint32_t header = 40;
-    int32_t w = 4, h = 2;
-    uint16_t bits = 24;
-    uint32_t compression = 0;
-    long long offset = -1;
-    long long data = -1;
-    std::vector<uint32_t> masks;
-};
-
-Bytes Make(const Bmp &f)
-{
-    const int colours = f.bits <= 8 ? 1 << f.bits : 0;
-    const long long entry = f.header == 12 ? 3 : 4;
-    const long long stride = ((long long)f.w * f.bits + 31) / 32 * 4;
-    const long long data = f.data >= 0 ? f.data : stride * (f.h < 0 ? -(long long)f.h : f.h);
-    const long long offset = f.offset >= 0 ? f.offset : 14 + f.header + 4 * f.masks.size() + colours * entry;
-    Bytes b = {'B', 'M'};
-    Put32(b, uint32_t(offset + data));
-    Put32(b, 0);
-    Put32(b, uint32_t(offset));
-    Put32(b, f.header);
-    if (f.header == 12) {
-        Put16(b, f.w);
-        Put16(b, f.h);
-        Put16(b, 1);
-        Put16(b, f.bits);
-    } else {
-        Put32(b, f.w);
-        Put32(b, f.h);
-        Put16(b, 1);
-        Put16(b, f.bits);
-        Put32(b, f.compression);
-        Put32(b, uint32_t(data));
-        for (int i = 0; i < 4; i++)
-            Put32(b, 0);
-        b.resize(14 + f.header);
-    }
-    for (uint32_t mask : f.masks)
-        Put32(b, mask);
-    for (long long i = 0; i < colours * entry; i++)
-        b.push_back(static_cast<unsigned char>(i * 37));
-    for (long long i = 0; i < data; i++)
-        b.push_back(static_cast<unsigned char>(0x40 + i % 7));
-    return b;
-}
-
-Bmp Sized(int32_t w, int32_t h, long long data = -1)
-{
-    Bmp f;
+    Bmp_Fields f;
     f.w = w;
     f.h = h;
     f.data = data;
     return f;
 }
 
-Bmp Of(uint32_t header, uint16_t bits, uint32_t compression = 0, std::vector<uint32_t> masks = {})
+Bmp_Fields Of(uint32_t header, uint16_t bits, uint32_t compression = 0, std::vector<uint32_t> masks = {})
 {
-    Bmp f;
+    Bmp_Fields f;
     f.header = header;
     f.bits = bits;
     f.compression = compression;
     f.masks = masks;
     return f;
-}
-
-// A PCX header with the given window and bytes per line, then `data`.
-Bytes Make_Pcx(int xmin, int ymin, int xmax, int ymax, int bytes_per_line, const Bytes &data, int bits = 8,
-               int planes = 1)
-{
-    Bytes b(128, 0);
-    b[0] = 10;
-    b[1] = 5;
-    b[2] = 1;
-    b[3] = static_cast<unsigned char>(bits);
-    const int window[] = {xmin, ymin, xmax, ymax};
-    for (int i = 0; i < 4; i++) {
-        b[4 + 2 * i] = window[i] & 255;
-        b[5 + 2 * i] = window[i] >> 8 & 255;
-    }
-    b[65] = static_cast<unsigned char>(planes);
-    b[66] = bytes_per_line & 255;
-    b[67] = bytes_per_line >> 8 & 255;
-    b.insert(b.end(), data.begin(), data.end());
-    return b;
 }
 
 Bytes Saved_Pcx(BITMAP *picture)
@@ -195,51 +113,51 @@ Bytes Garbage(size_t size, unsigned seed, unsigned char first)
 void Sheets()
 {
     // Every kind the checks accept.
-    Save("good_24.bmp", Make(Bmp()));
-    Save("good_os2_24.bmp", Make(Of(12, 24)));
-    Save("good_os2_8.bmp", Make(Of(12, 8)));
-    Save("good_8.bmp", Make(Of(40, 8)));
-    Save("good_4.bmp", Make(Of(40, 4)));
-    Save("good_1.bmp", Make(Of(40, 1)));
-    Save("good_16.bmp", Make(Of(40, 16)));
-    Save("good_32.bmp", Make(Of(40, 32)));
-    Save("good_565.bmp", Make(Of(40, 16, 3, {0xF800, 0x07E0, 0x001F})));
-    Save("good_555.bmp", Make(Of(40, 16, 3, {0x7C00, 0x03E0, 0x001F})));
-    Save("good_32_masks.bmp", Make(Of(40, 32, 3, {0xFF0000, 0xFF00, 0xFF})));
-    Save("good_33x3_1bit.bmp", Make([] { Bmp f = Of(40, 1); f.w = 33; f.h = 3; return f; }()));
-    Save("good_9x3_4bit.bmp", Make([] { Bmp f = Of(40, 4); f.w = 9; f.h = 3; return f; }()));
-    Save("good_4096x1.bmp", Make(Sized(4096, 1)));
-    Save("good_1x4096.bmp", Make(Sized(1, 4096)));
+    Save("good_24.bmp", Make_Bmp(Bmp_Fields()));
+    Save("good_os2_24.bmp", Make_Bmp(Of(12, 24)));
+    Save("good_os2_8.bmp", Make_Bmp(Of(12, 8)));
+    Save("good_8.bmp", Make_Bmp(Of(40, 8)));
+    Save("good_4.bmp", Make_Bmp(Of(40, 4)));
+    Save("good_1.bmp", Make_Bmp(Of(40, 1)));
+    Save("good_16.bmp", Make_Bmp(Of(40, 16)));
+    Save("good_32.bmp", Make_Bmp(Of(40, 32)));
+    Save("good_565.bmp", Make_Bmp(Of(40, 16, 3, {0xF800, 0x07E0, 0x001F})));
+    Save("good_555.bmp", Make_Bmp(Of(40, 16, 3, {0x7C00, 0x03E0, 0x001F})));
+    Save("good_32_masks.bmp", Make_Bmp(Of(40, 32, 3, {0xFF0000, 0xFF00, 0xFF})));
+    Save("good_33x3_1bit.bmp", Make_Bmp([] { Bmp_Fields f = Of(40, 1); f.w = 33; f.h = 3; return f; }()));
+    Save("good_9x3_4bit.bmp", Make_Bmp([] { Bmp_Fields f = Of(40, 4); f.w = 9; f.h = 3; return f; }()));
+    Save("good_4096x1.bmp", Make_Bmp(Sized(4096, 1)));
+    Save("good_1x4096.bmp", Make_Bmp(Sized(1, 4096)));
 
     // What the loader refuses.
-    Bytes rle8 = Make([] { Bmp f = Of(40, 8, 1); f.data = 0; return f; }());
-    Bytes rle4 = Make([] { Bmp f = Of(40, 4, 2); f.data = 0; return f; }());
+    Bytes rle8 = Make_Bmp([] { Bmp_Fields f = Of(40, 8, 1); f.data = 0; return f; }());
+    Bytes rle4 = Make_Bmp([] { Bmp_Fields f = Of(40, 4, 2); f.data = 0; return f; }());
     for (int i = 0; i < 40; i++) {
         rle8.insert(rle8.end(), {200, 0x17});
         rle4.insert(rle4.end(), {200, 0x17});
     }
     Save("rle8_runs_past_a_row.bmp", rle8);
     Save("rle4_runs_past_a_row.bmp", rle4);
-    Save("width_times_height_overflows.bmp", Make(Sized(0x40000000, 4, 200)));
-    Save("65536x65536.bmp", Make(Sized(65536, 65536, 200)));
-    Save("20000x20000_in_300_bytes.bmp", Make(Sized(20000, 20000, 246)));
-    Save("20000_rows.bmp", Make(Sized(4, 20000, 200)));
-    Save("no_width.bmp", Make(Sized(0, 2, 200)));
-    Save("negative_width.bmp", Make(Sized(-4, 2, 200)));
-    Save("top_down.bmp", Make(Sized(4, -2)));
-    Bytes far_offset = Make(Bmp());
+    Save("width_times_height_overflows.bmp", Make_Bmp(Sized(0x40000000, 4, 200)));
+    Save("65536x65536.bmp", Make_Bmp(Sized(65536, 65536, 200)));
+    Save("20000x20000_in_300_bytes.bmp", Make_Bmp(Sized(20000, 20000, 246)));
+    Save("20000_rows.bmp", Make_Bmp(Sized(4, 20000, 200)));
+    Save("no_width.bmp", Make_Bmp(Sized(0, 2, 200)));
+    Save("negative_width.bmp", Make_Bmp(Sized(-4, 2, 200)));
+    Save("top_down.bmp", Make_Bmp(Sized(4, -2)));
+    Bytes far_offset = Make_Bmp(Bmp_Fields());
     far_offset[10] = far_offset[11] = far_offset[12] = 0xFF;
     far_offset[13] = 0x7F;
     Save("huge_pixel_offset.bmp", far_offset);
-    Save("offset_inside_header.bmp", Make([] { Bmp f; f.offset = 20; return f; }()));
-    Save("header_108.bmp", Make(Of(108, 24)));
-    Save("header_124.bmp", Make(Of(124, 24)));
-    Save("header_64.bmp", Make(Of(64, 24)));
-    Save("2_bits.bmp", Make(Of(40, 2)));
-    Save("bgr_masks.bmp", Make(Of(40, 32, 3, {0xFF, 0xFF00, 0xFF0000})));
-    Save("jpeg_inside.bmp", Make(Of(40, 24, 4)));
-    Save("pixels_one_byte_short.bmp", Make([] { Bmp f; f.data = 2 * 12 - 1; return f; }()));
-    const Bytes good = Make(Sized(37, 11));
+    Save("offset_inside_header.bmp", Make_Bmp([] { Bmp_Fields f; f.offset = 20; return f; }()));
+    Save("header_108.bmp", Make_Bmp(Of(108, 24)));
+    Save("header_124.bmp", Make_Bmp(Of(124, 24)));
+    Save("header_64.bmp", Make_Bmp(Of(64, 24)));
+    Save("2_bits.bmp", Make_Bmp(Of(40, 2)));
+    Save("bgr_masks.bmp", Make_Bmp(Of(40, 32, 3, {0xFF, 0xFF00, 0xFF0000})));
+    Save("jpeg_inside.bmp", Make_Bmp(Of(40, 24, 4)));
+    Save("pixels_one_byte_short.bmp", Make_Bmp([] { Bmp_Fields f; f.data = 2 * 12 - 1; return f; }()));
+    const Bytes good = Make_Bmp(Sized(37, 11));
     Save("cut_in_header.bmp", Cut(good, 30));
     Save("cut_in_pixels.bmp", Cut(good, good.size() / 2));
     Save("garbage.bmp", Garbage(good.size(), 7, 'G'));
