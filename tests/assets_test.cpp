@@ -363,11 +363,7 @@ TEST_F(Assets, GeneratedArtworkGivesTheTableSprites)
 
     for (int depth : {32, 16}) {
         set_color_depth(depth);
-        ASSERT_EQ(chdir(data.c_str()), 0);
-        char why[ASSET_ERROR_SIZE] = "";
-        const bool loaded = Load_Assets(why);
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
-        ASSERT_TRUE(loaded) << why;
+        ASSERT_TRUE(Load_Painted_Artwork());
         Expect_Table_Sprites(depth, false);
         Release_Assets();
     }

@@ -195,12 +195,6 @@ void *volatile Escape_Hatch;
 
 // ---------------------------------------------------------------- the frames
 
-bool Have_Generated_Data()
-{
-    const std::string font_file = std::string(VASTERON_DATA_DIR) + "/info_font_1.pcx";
-    return access(font_file.c_str(), R_OK) == 0;
-}
-
 // The headless fixture, with the painted artwork when the build has it (the
 // game's font draws the text), and the seeded star system.
 class Frame_Allocation : public Headless {
@@ -208,15 +202,9 @@ protected:
     void SetUp() override
     {
         Headless::SetUp();
-        if (Have_Generated_Data()) {
+        if (Have_Painted_Artwork()) {
             Free_Test_Bitmaps();
-            char cwd[PATH_MAX];
-            ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-            ASSERT_EQ(chdir(VASTERON_DATA_DIR), 0);
-            char why[ASSET_ERROR_SIZE] = "";
-            const bool loaded = Load_Assets(why);
-            ASSERT_EQ(chdir(cwd), 0);
-            ASSERT_TRUE(loaded) << why;
+            ASSERT_TRUE(Load_Painted_Artwork());
         }
         Init_Game_Data();
     }
@@ -270,7 +258,7 @@ struct View_Case {
 
 TEST_F(Frame_Allocation, ThousandPassesOfEveryViewAllocateNothing)
 {
-    std::printf("drawing with %s\n", Have_Generated_Data() ? "the painted artwork" : "stand-in sprites");
+    std::printf("drawing with %s\n", Have_Painted_Artwork() ? "the painted artwork" : "stand-in sprites");
     const View_Case views[] = {
         {"flight view at rest", {KEY_1}, 0, 1, false},
         // Circling New Sol, close enough for its label all along.

@@ -1,7 +1,10 @@
 // Shared set-up for the headless tests.
 #include "headless.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -160,6 +163,26 @@ int Count_Colour(BITMAP *bmp, int x1, int y1, int x2, int y2, int colour)
     if (wrong)
         return ::testing::AssertionFailure()
                << wrong << " pixels differ from \"" << text << "\" at (" << x << ", " << y << ")";
+    return ::testing::AssertionSuccess();
+}
+
+bool Have_Painted_Artwork()
+{
+    const std::string font_file = std::string(VASTERON_DATA_DIR) + "/info_font_1.pcx";
+    return access(font_file.c_str(), R_OK) == 0;
+}
+
+::testing::AssertionResult Load_Painted_Artwork()
+{
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof cwd) || chdir(VASTERON_DATA_DIR) != 0)
+        return ::testing::AssertionFailure() << "cannot enter " << VASTERON_DATA_DIR;
+    char why[ASSET_ERROR_SIZE] = "";
+    const bool loaded = Load_Assets(why);
+    if (chdir(cwd) != 0)
+        return ::testing::AssertionFailure() << "cannot return to " << cwd;
+    if (!loaded)
+        return ::testing::AssertionFailure() << why;
     return ::testing::AssertionSuccess();
 }
 

@@ -36,6 +36,14 @@ BITMAP *Solid_Bitmap(int w, int h, int colour);
 // included, that have `colour`.
 int Count_Colour(BITMAP *bmp, int x1, int y1, int x2, int y2, int colour);
 
+// Whether the build has painted the artwork into its data folder.
+bool Have_Painted_Artwork();
+
+// Loads the painted artwork with the game's own loader from the data folder,
+// at the current colour depth, as the game does; the working directory is
+// left as it was.
+::testing::AssertionResult Load_Painted_Artwork();
+
 // `text` printed at (x, y) in `colour` in the current font: every pixel of
 // the glyphs has the colour and no other pixel of the text's cell has it.
 ::testing::AssertionResult Text_At(BITMAP *bmp, int x, int y, const char *text, int colour);

@@ -80,12 +80,6 @@ std::string Broken_Invariant()
     return what;
 }
 
-bool Have_Generated_Data()
-{
-    const std::string font_file = std::string(VASTERON_DATA_DIR) + "/info_font_1.pcx";
-    return access(font_file.c_str(), R_OK) == 0;
-}
-
 // The headless fixture with the painted artwork loaded in place of the
 // stand-ins when the build has painted it, so the frame draws what the game
 // draws, text in the game's font included. Then the seeded star system.
@@ -94,15 +88,9 @@ protected:
     void SetUp() override
     {
         Headless::SetUp();
-        if (Have_Generated_Data()) {
+        if (Have_Painted_Artwork()) {
             Free_Test_Bitmaps();
-            char cwd[PATH_MAX];
-            ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-            ASSERT_EQ(chdir(VASTERON_DATA_DIR), 0);
-            char why[ASSET_ERROR_SIZE] = "";
-            const bool loaded = Load_Assets(why);
-            ASSERT_EQ(chdir(cwd), 0);
-            ASSERT_TRUE(loaded) << why;
+            ASSERT_TRUE(Load_Painted_Artwork());
         }
         Init_Game_Data();
     }
@@ -115,7 +103,7 @@ protected:
 
 TEST_F(Soak, HundredThousandPassesOfRandomKeysKeepTheFlightModelInBounds)
 {
-    std::printf("drawing with %s\n", Have_Generated_Data() ? "the painted artwork" : "stand-in sprites");
+    std::printf("drawing with %s\n", Have_Painted_Artwork() ? "the painted artwork" : "stand-in sprites");
     std::mt19937 random(20240601);
     const auto start = std::chrono::steady_clock::now();
 

@@ -68,17 +68,10 @@ class Painted_At_Depth : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        const std::string font_file = std::string(VASTERON_DATA_DIR) + "/info_font_1.pcx";
-        if (access(font_file.c_str(), R_OK) != 0)
+        if (!Have_Painted_Artwork())
             GTEST_SKIP() << "no painted artwork in " << VASTERON_DATA_DIR;
         Start_Headless(GetParam());
-        char cwd[PATH_MAX];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        ASSERT_EQ(chdir(VASTERON_DATA_DIR), 0);
-        char why[ASSET_ERROR_SIZE] = "";
-        const bool loaded = Load_Assets(why);
-        ASSERT_EQ(chdir(cwd), 0);
-        ASSERT_TRUE(loaded) << why;
+        ASSERT_TRUE(Load_Painted_Artwork());
     }
     void TearDown() override
     {
