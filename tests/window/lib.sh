@@ -42,7 +42,12 @@ start_game() {
     sleep 0.1
   done
   [ -n "$wid" ] || fail "no game window appeared"
-  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+  # The window is named before it is mapped, and cannot take the focus till then.
+  for _ in $(seq 100); do
+    xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable' && break
+    sleep 0.1
+  done
+  xdotool windowfocus --sync "$wid"
   sleep 0.3
 }
 

@@ -20,14 +20,7 @@ EOS
 chmod +x "$work/under_valgrind"
 
 start_x "$depth"
-# Under valgrind the window can be named before it is mapped, and focusing
-# it then fails; it is focused again below once it shows.
-start_game "$data" "$work/under_valgrind" || true
-for _ in $(seq 100); do
-  xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable' && break
-  sleep 0.1
-done
-xdotool windowfocus --sync "$wid"
+start_game "$data" "$work/under_valgrind"
 
 # Every step of the frame: flying and turning with the scanner on, both
 # maps, back to the flight view, the scanner off, the counter reset.
