@@ -29,7 +29,15 @@ mkdir -p "$seeds" "$found" "$findings"
 options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512
          -max_len=131072 -artifact_prefix="$findings/" -print_final_stats=1)
 [ "$jobs" -gt 1 ] && options+=(-fork="$jobs")
-"$build/tests/fuzz/asset_checks_fuzz" "${options[@]}" "$found" "$seeds"
+# The fuzzer's running commentary goes to a log; the summary, or on a
+# finding the end of the log, comes to the terminal.
+log=$build/fuzz.log
+if ! "$build/tests/fuzz/asset_checks_fuzz" "${options[@]}" "$found" "$seeds" >"$log" 2>&1; then
+  tail -n 60 "$log" >&2
+  echo "the fuzzer found something: see $findings/ and $log" >&2
+  exit 1
+fi
+grep -E '^(Done|stat::)' "$log" || tail -n 5 "$log"
 
 # The sanitizers see only our code; valgrind watches the library read them.
 valgrind -q --error-exitcode=3 --suppressions=tests/fuzz/replay.supp \
