@@ -195,25 +195,7 @@ void *volatile Escape_Hatch;
 
 // ---------------------------------------------------------------- the frames
 
-// The headless fixture, with the painted artwork when the build has it (the
-// game's font draws the text), and the seeded star system.
-class Frame_Allocation : public Headless {
-protected:
-    void SetUp() override
-    {
-        Headless::SetUp();
-        if (Have_Painted_Artwork()) {
-            Free_Test_Bitmaps();
-            ASSERT_TRUE(Load_Painted_Artwork());
-        }
-        Init_Game_Data();
-    }
-    void TearDown() override
-    {
-        Release_Assets();
-        Headless::TearDown();
-    }
-};
+using Frame_Allocation = Painted_Game;
 
 TEST_F(Frame_Allocation, TheCounterSeesTheLibraryAndTheCppAllocators)
 {

@@ -201,3 +201,19 @@ void Headless::TearDown()
     Free_Test_Bitmaps();
     Reset_World();
 }
+
+void Painted_Game::SetUp()
+{
+    Headless::SetUp();
+    if (Have_Painted_Artwork()) {
+        Free_Test_Bitmaps();
+        ASSERT_TRUE(Load_Painted_Artwork());
+    }
+    Init_Game_Data();
+}
+
+void Painted_Game::TearDown()
+{
+    Release_Assets();
+    Headless::TearDown();
+}

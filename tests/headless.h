@@ -58,3 +58,12 @@ protected:
     void TearDown() override;
     int depth_;
 };
+
+// The game as it starts: the headless fixture with the painted artwork loaded
+// in place of the stand-ins when the build has painted it (so text is in the
+// game's font), then the seeded star system.
+class Painted_Game : public Headless {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

@@ -80,26 +80,7 @@ std::string Broken_Invariant()
     return what;
 }
 
-// The headless fixture with the painted artwork loaded in place of the
-// stand-ins when the build has painted it, so the frame draws what the game
-// draws, text in the game's font included. Then the seeded star system.
-class Soak : public Headless {
-protected:
-    void SetUp() override
-    {
-        Headless::SetUp();
-        if (Have_Painted_Artwork()) {
-            Free_Test_Bitmaps();
-            ASSERT_TRUE(Load_Painted_Artwork());
-        }
-        Init_Game_Data();
-    }
-    void TearDown() override
-    {
-        Release_Assets();
-        Headless::TearDown();
-    }
-};
+using Soak = Painted_Game;
 
 TEST_F(Soak, HundredThousandPassesOfRandomKeysKeepTheFlightModelInBounds)
 {

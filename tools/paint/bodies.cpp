@@ -381,8 +381,8 @@ void Paint_Rocky(Layer &l, double cx, double cy, double R, Vec3 light_dir, const
                 double limb = 0.8 + 0.2 * n.z;
                 Rgb c = Scale(surf.colour, 0.02 + 0.98 * day * limb);
                 if (surf.wet > 0) {
-                    double spec = std::pow(Clamp01(Dot(n, half)), 45) * 0.55 * surf.wet;
-                    c = Add(c, Rgb{spec, spec, spec * 0.95});
+                    double shine = std::pow(Clamp01(Dot(n, half)), 45) * 0.55 * surf.wet;
+                    c = Add(c, Rgb{shine, shine, shine * 0.95});
                 }
                 // Emitted light (city lights, lava) shows on the night side.
                 double night = 1 - Smoothstep(-0.2, 0.1, Dot(n, light));
