@@ -52,19 +52,14 @@ field_stats() {
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); $runs runs per depth after one unreported warm-up"
 over=0
 for depth in 24 16; do
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  fi
-  rm -f "$work/display"
+  stop_x
   start_x "$depth"
   results=$work/results_$depth
   : >"$results"
   one_start >/dev/null
   for run in $(seq "$runs"); do
-    # The server tidies up after the last game for a while; a player never
-    # starts the game twice within a second.
+    # Starts a second apart, as a player's would be: the server has freed
+    # the last game's window by then.
     sleep 1
     line=$(one_start)
     # Allegro counts a 24-bit X screen as 32 bits a pixel.

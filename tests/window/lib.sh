@@ -11,15 +11,19 @@ xvfb_pid=""
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_x
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 # Starts Xvfb on a free display at the given depth and exports DISPLAY.
+# -noreset: by default the server resets whenever its last client leaves, and
+# hangs up on anyone connecting meanwhile. Each `xdotool search` below is such
+# a client, and a game slow to start (under valgrind, say) connected in that
+# moment and ended with "no display could be opened".
 start_x() {
   local depth=$1
-  Xvfb -displayfd 1 -screen 0 1024x768x"$depth" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 1 -noreset -screen 0 1024x768x"$depth" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -27,6 +31,15 @@ start_x() {
   done
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Stops the X server and waits till it is gone; only then is its display free.
+stop_x() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  fi
 }
 
 # Starts the game from its data folder and waits for its window; sets game_pid and wid.
