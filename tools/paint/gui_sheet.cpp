@@ -103,30 +103,29 @@ void Plate(Layer &l, int x0, int y0, int x1, int y1)
     Box(l, x0, y0, x1, y1, 2, Rgb{0.02, 0.03, 0.035}, 1, false);
 }
 
+// One bar of the gauge: segments from the zero mark out to the bar's far end,
+// brightening away from zero, with a dark gap after every third row.
+void Paint_Gauge_Bar(Layer &l, int zero_y, int far_y, Rgb dim, Rgb bright)
+{
+    int rows = std::abs(far_y - zero_y);
+    int step = far_y < zero_y ? -1 : 1;
+    for (int s = 0; s <= rows; s++) {
+        Rgb c = Mix(dim, bright, static_cast<double>(s) / rows);
+        if (s % 4 == 3)
+            c = Scale(c, 0.35);
+        for (int x = GAUGE_X0; x <= GAUGE_X1; x++) {
+            double edge = x == GAUGE_X0 ? 1.2 : (x == GAUGE_X1 ? 0.65 : 1.0);
+            Over(l, x, zero_y + s * step, Scale(c, edge), 1);
+        }
+    }
+}
+
 void Paint_Gauge(Layer &l)
 {
     // Forward: green segments growing upward from the zero mark, brighter
     // toward full speed. Reverse: red segments growing downward.
-    for (int y = FORWARD_Y0; y <= FORWARD_Y1; y++) {
-        double t = static_cast<double>(FORWARD_Y1 - y) / (FORWARD_Y1 - FORWARD_Y0);
-        Rgb c = Mix(Rgb{0.08, 0.42, 0.12}, Rgb{0.6, 1.0, 0.38}, t);
-        if ((FORWARD_Y1 - y) % 4 == 3)
-            c = Scale(c, 0.35);
-        for (int x = GAUGE_X0; x <= GAUGE_X1; x++) {
-            double edge = x == GAUGE_X0 ? 1.2 : (x == GAUGE_X1 ? 0.65 : 1.0);
-            Over(l, x, y, Scale(c, edge), 1);
-        }
-    }
-    for (int y = REVERSE_Y0; y <= REVERSE_Y1; y++) {
-        double t = static_cast<double>(y - REVERSE_Y0) / (REVERSE_Y1 - REVERSE_Y0);
-        Rgb c = Mix(Rgb{0.5, 0.05, 0.03}, Rgb{1.0, 0.36, 0.18}, t);
-        if ((y - REVERSE_Y0) % 4 == 3)
-            c = Scale(c, 0.35);
-        for (int x = GAUGE_X0; x <= GAUGE_X1; x++) {
-            double edge = x == GAUGE_X0 ? 1.2 : (x == GAUGE_X1 ? 0.65 : 1.0);
-            Over(l, x, y, Scale(c, edge), 1);
-        }
-    }
+    Paint_Gauge_Bar(l, FORWARD_Y1, FORWARD_Y0, Rgb{0.08, 0.42, 0.12}, Rgb{0.6, 1.0, 0.38});
+    Paint_Gauge_Bar(l, REVERSE_Y0, REVERSE_Y1, Rgb{0.5, 0.05, 0.03}, Rgb{1.0, 0.36, 0.18});
     // The zero mark between the bars stays in sight at every speed.
     for (int x = GAUGE_X0; x <= GAUGE_X1; x++) {
         Over(l, x, FORWARD_Y1 + 1, Rgb{0.2, 0.2, 0.2}, 1);
