@@ -25,6 +25,8 @@
 #include "world/records.h"
 #include "world/seed.h"
 
+#include "reset_world.h"
+
 namespace {
 
 constexpr int DEPTHS[] = {16, 32};
@@ -97,14 +99,7 @@ void Load_At(int depth)
 // the view: the key is read every pass, so the view stays put.
 void Set_Scene(View view)
 {
-    std::memset(Celestial_Object, 0, sizeof Celestial_Object);
-    std::memset(Space_Vessel, 0, sizeof Space_Vessel);
-    std::memset(Roaming_Debris, 0, sizeof Roaming_Debris);
-    comp_angle = actual_angle = Direction_x = Direction_y = 0;
-    Space_Zoom = 0;
-    frame = 0;
-    for (int i = 0; i < KEY_MAX; i++)
-        key[i] = 0;
+    Reset_World();
     std::srand(1);
     Init_Game_Data();
 

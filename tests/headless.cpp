@@ -6,12 +6,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 #include "assets.h"
-#include "frame_loop.h"
-#include "world/flight_model.h"
-#include "world/records.h"
 #include "world/seed.h"
 
 namespace {
@@ -114,21 +110,6 @@ void Free_Test_Bitmaps()
     if (RadarWindow)
         destroy_bitmap(RadarWindow);
     Buffer = RadarWindow = nullptr;
-}
-
-void Reset_World()
-{
-    std::memset(Celestial_Object, 0, sizeof Celestial_Object);
-    std::memset(Space_Vessel, 0, sizeof Space_Vessel);
-    std::memset(Roaming_Debris, 0, sizeof Roaming_Debris);
-    comp_angle = actual_angle = Direction_x = Direction_y = 0;
-    Space_Zoom = 0;
-    SCANNER_STATE = 0;
-    frame = 0;
-    offset_x = 375.0f;
-    offset_y = 250.0f;
-    for (int i = 0; i < KEY_MAX; i++)
-        key[i] = 0;
 }
 
 int Count_Colour(BITMAP *bmp, int x1, int y1, int x2, int y2, int colour)

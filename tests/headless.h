@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "reset_world.h"
+
 // Starts the library with no system driver (once per process) and selects
 // `depth` for every bitmap made afterwards.
 void Start_Headless(int depth);
@@ -25,9 +27,6 @@ int Sprite_Colour(BITMAP *sprite);
 
 // Destroys what the two Make_ functions made and nulls the globals.
 void Free_Test_Bitmaps();
-
-// Zeroes the world records, the flight model, the control state and key[].
-void Reset_World();
 
 // A fresh bitmap of w x h filled with one colour.
 BITMAP *Solid_Bitmap(int w, int h, int colour);
