@@ -135,21 +135,21 @@ constexpr long long FILE_SIZE_LIMIT = 128LL << 20;
 // there when ours is destroyed, so no text call ever meets a freed font.
 FONT *Library_Font;
 
-// Releases whatever has been made so far, for a load that gives up.
-bool Released()
+// Gives a load up: releases whatever has been made so far and returns false.
+bool Abandon_Load()
 {
     Release_Assets();
     return false;
 }
 
-// Fills `why` and releases whatever has been made so far.
-bool Fail(char (&why)[ASSET_ERROR_SIZE], const char *format, ...)
+// Gives a load up with the reason in `why`.
+bool Abandon_Load_Because(char (&why)[ASSET_ERROR_SIZE], const char *format, ...)
 {
     va_list args;
     va_start(args, format);
     std::vsnprintf(why, sizeof why, format, args);
     va_end(args);
-    return Released();
+    return Abandon_Load();
 }
 
 // The whole file, for the checks; the library then reads it again by name.
@@ -193,17 +193,17 @@ const char *File_Of(BITMAP **sheet)
 bool Load_Font(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
 {
     if (!Read_File(FONT_FILE, bytes, why))
-        return Released();
+        return Abandon_Load();
     if (const char *reason = Check_Font_Grid(bytes.data(), bytes.size()))
-        return Fail(why, "cannot load %s: %s", FONT_FILE, reason);
+        return Abandon_Load_Because(why, "cannot load %s: %s", FONT_FILE, reason);
 
     PALETTE palette = {};
     FONT *info_font = load_font(FONT_FILE, palette, NULL);
     if (!info_font)
-        return Fail(why, "cannot load %s: the library could not read it", FONT_FILE);
+        return Abandon_Load_Because(why, "cannot load %s: the library could not read it", FONT_FILE);
     if (const char *reason = Check_Font(info_font)) {
         destroy_font(info_font);
-        return Fail(why, "cannot load %s: %s", FONT_FILE, reason);
+        return Abandon_Load_Because(why, "cannot load %s: %s", FONT_FILE, reason);
     }
     Library_Font = font;
     font = info_font;
@@ -215,12 +215,12 @@ bool Load_Sheets(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE
 {
     for (const Sheet_File &file : SHEET_FILES) {
         if (!Read_File(file.name, bytes, why))
-            return Released();
+            return Abandon_Load();
         if (const char *reason = Check_Bmp(bytes.data(), bytes.size()))
-            return Fail(why, "cannot load %s: %s", file.name, reason);
+            return Abandon_Load_Because(why, "cannot load %s: %s", file.name, reason);
         *file.sheet = load_bitmap(file.name, NULL);
         if (!*file.sheet)
-            return Fail(why, "cannot load %s: the library could not read it", file.name);
+            return Abandon_Load_Because(why, "cannot load %s: the library could not read it", file.name);
     }
     return true;
 }
@@ -230,11 +230,11 @@ bool Cut_Sprites(char (&why)[ASSET_ERROR_SIZE])
     for (const Sprite_Rect &rect : SPRITE_RECTS) {
         BITMAP *sheet = *rect.sheet;
         if (const char *reason = Check_Sprite_Rect(sheet->w, sheet->h, rect.x, rect.y, rect.w, rect.h))
-            return Fail(why, "cannot load %s: %s (%s at %d, %d on a %d x %d sheet)", File_Of(rect.sheet),
+            return Abandon_Load_Because(why, "cannot load %s: %s (%s at %d, %d on a %d x %d sheet)", File_Of(rect.sheet),
                         reason, rect.name, rect.x, rect.y, sheet->w, sheet->h);
         *rect.sprite = create_sub_bitmap(sheet, rect.x, rect.y, rect.w, rect.h);
         if (!*rect.sprite)
-            return Fail(why, "cannot cut %s from %s: out of memory", rect.name, File_Of(rect.sheet));
+            return Abandon_Load_Because(why, "cannot cut %s from %s: out of memory", rect.name, File_Of(rect.sheet));
     }
     return true;
 }
@@ -253,7 +253,7 @@ bool Load_Assets(char (&why)[ASSET_ERROR_SIZE])
     Buffer = create_bitmap(815, 615);
     RadarWindow = create_bitmap(115, 115);
     if (!Buffer || !RadarWindow)
-        return Fail(why, "cannot make the drawing surfaces: out of memory");
+        return Abandon_Load_Because(why, "cannot make the drawing surfaces: out of memory");
 
     if (!Load_Sheets(bytes, why) || !Cut_Sprites(why))
         return false;

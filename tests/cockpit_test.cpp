@@ -16,7 +16,7 @@
 #include "instruments/velocity_gauge.h"
 #include "world/records.h"
 #include "world/seed.h"
-#include "world/trunc.h"
+#include "world/numbers.h"
 
 namespace {
 
@@ -265,7 +265,7 @@ TEST_F(Cockpit, FarMapCopiesABlackRadarSquareOntoTheLegend)
 {
     Init_Game_Data();
     key[KEY_3] = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
 
     const int legend = Sprite_Colour(Zoom_Status_Pic_2);
     EXPECT_EQ(Count_Colour(Buffer, 663, 58, 768, 163, black), 106 * 106);
@@ -287,7 +287,7 @@ TEST_F(Cockpit, FlightFrameComposesTheCockpitOverTheOverlay)
 {
     Init_Game_Data();
     Space_Vessel[PLAYER].velocity = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
 
     const int overlay = Sprite_Colour(GUI_OVERLAY_BMP);
     // The solid stand-in overlay hides the main panel drawn before it.

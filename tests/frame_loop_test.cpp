@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets.h"
+#include "controls.h"
 #include "frame_loop.h"
 #include "headless.h"
 #include "world/flight_model.h"
@@ -69,7 +70,7 @@ TEST_F(Frame_Loop, LaterKeysOverrideEarlierOnes)
         player().velocity = c.velocity_before;
         for (int k : c.held)
             key[k] = 1;
-        Draw_Frame();
+        Run_Frame_Pass();
         EXPECT_EQ(player().velocity, c.velocity_after);
         EXPECT_EQ(SCANNER_STATE, c.scanner_after);
         EXPECT_EQ(Space_Zoom, c.zoom_after);
@@ -89,16 +90,16 @@ TEST_F(Frame_Loop, HoldingUpReachesTopSpeedAndStays)
 TEST_F(Frame_Loop, SteeringMovesBeforeTheFlightStepOfTheSameFrame)
 {
     key[KEY_RIGHT] = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
     EXPECT_EQ(comp_angle, 4);
-    Draw_Frame();
+    Run_Frame_Pass();
     EXPECT_EQ(comp_angle, 8);
     EXPECT_EQ(player().heading, 8);
     key[KEY_RIGHT] = 0;
     key[KEY_LEFT] = 1;
-    Draw_Frame();
-    Draw_Frame();
-    Draw_Frame();
+    Run_Frame_Pass();
+    Run_Frame_Pass();
+    Run_Frame_Pass();
     EXPECT_EQ(comp_angle, 256) << "-4 wraps to 256";
     EXPECT_EQ(player().heading, 0);
 }
@@ -106,44 +107,44 @@ TEST_F(Frame_Loop, SteeringMovesBeforeTheFlightStepOfTheSameFrame)
 TEST_F(Frame_Loop, TheScannerStaysOnAfterSIsReleased)
 {
     key[KEY_S] = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
     key[KEY_S] = 0;
-    Draw_Frame();
+    Run_Frame_Pass();
     EXPECT_EQ(SCANNER_STATE, 1);
     key[KEY_A] = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
     EXPECT_EQ(SCANNER_STATE, 0);
 }
 
 TEST_F(Frame_Loop, FirstFrameShowsTheFlightViewAndCountsFromZero)
 {
     EXPECT_EQ(Space_Zoom, 0);
-    Draw_Frame();
+    Run_Frame_Pass();
     EXPECT_EQ(Space_Zoom, 1);
     EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 0", amber));
     EXPECT_EQ(frame, 1);
-    Draw_Frame();
+    Run_Frame_Pass();
     EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 1", amber));
 }
 
 TEST_F(Frame_Loop, HoldingCKeepsTheCountAtZero)
 {
     for (int i = 0; i < 5; i++)
-        Draw_Frame();
+        Run_Frame_Pass();
     key[KEY_C] = 1;
     for (int i = 0; i < 3; i++) {
-        Draw_Frame();
+        Run_Frame_Pass();
         EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 0", amber)) << i;
     }
     key[KEY_C] = 0;
-    Draw_Frame();
+    Run_Frame_Pass();
     EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 1", amber));
 }
 
 TEST_F(Frame_Loop, DebugTextShowsThisFramesVelocityAndPosition)
 {
     key[KEY_UP] = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
     EXPECT_TRUE(Text_At(Buffer, 10, 20, "Current Velocity: 0.125000", amber));
     // The first flight step already flies at heading 0, toward -x.
     EXPECT_TRUE(Text_At(Buffer, 10, 30, Printed("X Screen Position: %f", -0.125).c_str(), amber));
@@ -156,8 +157,8 @@ TEST_F(Frame_Loop, DebugTextIsDrawnInEveryView)
         Reset_World();
         Init_Game_Data();
         key[view_key] = 1;
-        Draw_Frame();
-        Draw_Frame();
+        Run_Frame_Pass();
+        Run_Frame_Pass();
         SCOPED_TRACE(view_key);
         EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 1", amber));
         EXPECT_TRUE(Text_At(Buffer, 10, 20, "Current Velocity: 0.000000", amber));
@@ -170,8 +171,8 @@ TEST_F(Frame_Loop, TheShipKeepsFlyingInTheMaps)
 {
     player().velocity = 10;
     key[KEY_3] = 1;
-    Draw_Frame();
-    Draw_Frame();
+    Run_Frame_Pass();
+    Run_Frame_Pass();
     EXPECT_EQ(player().x, -20);
     EXPECT_EQ(player().nav_x, -20);
 }
@@ -192,7 +193,7 @@ TEST_F(Frame_Loop, OnlyTheFlightViewDrawsTheCockpit)
         Reset_World();
         Init_Game_Data();
         key[v.view_key] = 1;
-        Draw_Frame();
+        Run_Frame_Pass();
         SCOPED_TRACE(v.view_key);
         EXPECT_EQ(getpixel(Buffer, 790, 590) == overlay, v.cockpit);
         if (v.legend != -1) {

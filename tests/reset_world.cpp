@@ -4,10 +4,10 @@
 
 #include <cstring>
 
+#include "controls.h"
 #include "frame_loop.h"
 #include "world/flight_model.h"
 #include "world/records.h"
-#include "world/seed.h"
 
 void Reset_World()
 {

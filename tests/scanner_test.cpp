@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "assets.h"
+#include "controls.h"
 #include "frame_loop.h"
 #include "headless.h"
 #include "instruments/scanner.h"
@@ -92,7 +93,7 @@ TEST_F(Scanner, OffOrInAMapViewNothingIsLabelled)
         Init_Game_Data();
         SCANNER_STATE = c.scanner;
         key[c.view_key] = 1;
-        Draw_Frame();
+        Run_Frame_Pass();
         if (c.labelled)
             EXPECT_EQ(getpixel(Buffer, 395, 215), bracket);
         else
@@ -136,7 +137,7 @@ TEST_F(Scanner, LabelFollowsTheTruncatedPlayerThroughTheFrame)
     Space_Vessel[PLAYER].x = 10.7f;
     Space_Vessel[PLAYER].y = -20.9f;
     SCANNER_STATE = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
     // The frame passes 10 and -20: the bracket's corner at (385, 235).
     EXPECT_EQ(getpixel(Buffer, 385, 235), bracket);
     EXPECT_NE(getpixel(Buffer, 384, 235), bracket);

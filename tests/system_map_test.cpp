@@ -12,7 +12,7 @@
 #include "world/flight_model.h"
 #include "world/records.h"
 #include "world/seed.h"
-#include "world/trunc.h"
+#include "world/numbers.h"
 
 namespace {
 
@@ -329,7 +329,7 @@ TEST_F(System_Map, NearMapFrameShowsTheMapAndTheReadoutOnTheLegend)
 {
     Init_Game_Data();
     key[KEY_2] = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
 
     EXPECT_TRUE(Icon_At(Radar_BlackHole, 494, 209));
     EXPECT_TRUE(Icon_At(Radar_Rocky_2, 360, 291));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets.h"
+#include "controls.h"
 #include "flight_view/celestial_bodies.h"
 #include "flight_view/star_field.h"
 #include "flight_view/vessels.h"
@@ -209,7 +210,7 @@ TEST_F(Ships, ShieldStaysUnturnedAtItsPlaceOverTheShip)
     comp_angle = actual_angle = 64;   // the ship turned a quarter
     offset_x = 600;
     offset_y = 150;
-    Draw_Frame();
+    Run_Frame_Pass();
 
     EXPECT_EQ(Count_Colour(Buffer, 375, 250, 380, 255, shield), 36);
     EXPECT_EQ(Count_Colour(Buffer, 370, 245, 430, 305, shield), 36);
@@ -243,7 +244,7 @@ TEST_F(Ships, VesselTwoFacesThePlayer)
     Init_Game_Data();
     Space_Vessel[PLAYER].x = 1550 - 150;
     Space_Vessel[PLAYER].y = 1050 - 120;
-    Draw_Frame();
+    Run_Frame_Pass();
     EXPECT_LT(Angle_Gap(Nose_Angle(150 + 377, 120 + 250), std::atan2(-120, -150) * 180.0 / PI), 3.0);
 }
 

@@ -5,11 +5,12 @@
 #include <cstring>
 #include <set>
 
+#include "controls.h"
 #include "headless.h"
+#include "screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 #include "world/seed.h"
-#include "world/trunc.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
-#include "world/trunc.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "assets.h"
 #include "world/flight_model.h"
 #include "world/records.h"
-#include "world/trunc.h"
+#include "world/numbers.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "flight_view/vessels.h"
 
 #include "assets.h"
+#include "screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
-#include "world/trunc.h"
 
 namespace {
 
@@ -16,12 +16,6 @@ constexpr float VESSEL_RANGE = 1500.0f;
 // player's position lands two pixels right of the player's own.
 constexpr int VESSEL_SCREEN_X = 390;
 constexpr int VESSEL_SCREEN_Y = 263;
-
-// Only whole units of a heading turn the picture.
-fixed Heading_Angle(float heading)
-{
-    return itofix(Heading_Units(heading));
-}
 
 }  // namespace
 

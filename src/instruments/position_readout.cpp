@@ -6,7 +6,7 @@
 #include "assets.h"
 #include "print_text.h"
 #include "world/records.h"
-#include "world/trunc.h"
+#include "world/numbers.h"
 
 namespace {
 

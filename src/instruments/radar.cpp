@@ -5,7 +5,7 @@
 #include <allegro.h>
 
 #include "assets.h"
-#include "world/trunc.h"
+#include "screen_coords.h"
 
 namespace {
 

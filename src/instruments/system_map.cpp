@@ -5,15 +5,13 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
-#include "world/trunc.h"
 
 namespace {
 
 constexpr int MAP_RECORDS = 100;        // records 0-99 are looked at
-constexpr int NEAR_DIVISOR = 100;       // the near map, the only one with planets
-constexpr int FAR_DIVISOR = 5000;
 constexpr int STAR_RANGE_PER_DIVISOR = 4500;
 
 // Where a body in the player's own cell puts its icon's corner: icons are
@@ -84,14 +82,14 @@ void Draw_Celestial_Objects_Zoom(int divisor)
         if (d < star_range && body.type != 0)
             Draw_Icon(STAR_ICONS, body.type, left, top);
         // Planets are charted however far away, but only on the near map.
-        if (divisor == NEAR_DIVISOR)
+        if (divisor == NEAR_MAP_DIVISOR)
             Draw_Icon(PLANET_ICONS, body.type, left, top);
     }
 
     // After the icons, so the legend hides any that lie under it.
-    if (divisor == FAR_DIVISOR)
+    if (divisor == FAR_MAP_DIVISOR)
         draw_sprite(Buffer, Zoom_Status_Pic_2, LEGEND_LEFT, LEGEND_TOP);
-    if (divisor == NEAR_DIVISOR)
+    if (divisor == NEAR_MAP_DIVISOR)
         draw_sprite(Buffer, Zoom_Status_Pic_1, LEGEND_LEFT, LEGEND_TOP);
 }
 
@@ -99,7 +97,5 @@ void Draw_Zoom_View(int divisor)
 {
     Draw_Celestial_Objects_Zoom(divisor);
 
-    // Only whole units of the heading turn the arrow.
-    rotate_sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP,
-                  itofix(Heading_Units(Space_Vessel[PLAYER].heading)));
+    rotate_sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP, Heading_Angle(Space_Vessel[PLAYER].heading));
 }

@@ -5,7 +5,7 @@
 #include <allegro.h>
 
 #include "assets.h"
-#include "world/trunc.h"
+#include "world/numbers.h"
 
 namespace {
 

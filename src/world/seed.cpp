@@ -2,9 +2,8 @@
 // and one other ship waiting some 1900 units away.
 #include "world/seed.h"
 
+#include "controls.h"
 #include "world/records.h"
-
-int SCANNER_STATE;
 
 namespace {
 
