@@ -25,7 +25,7 @@
 #include "world/records.h"
 #include "world/seed.h"
 
-#include "reset_world.h"
+#include "world_setup.h"
 
 namespace {
 

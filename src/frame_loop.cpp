@@ -10,6 +10,7 @@
 #include "flight_view/celestial_bodies.h"
 #include "flight_view/star_field.h"
 #include "flight_view/vessels.h"
+#include "instruments/cockpit_layout.h"
 #include "instruments/cockpit_panel.h"
 #include "instruments/position_readout.h"
 #include "instruments/radar.h"
@@ -37,8 +38,8 @@ void Draw_Flight_View()
     draw_sprite(Buffer, SpaceShip_Shield_GRN, 375, 250);   // never turned with the ship
 
     Draw_GUI(MAIN_PANEL);
-    draw_sprite(Buffer, GUI_OVERLAY_BMP, 5, 432);
-    Draw_Position_Readout(21, 439, 76);
+    draw_sprite(Buffer, GUI_OVERLAY_BMP, OVERLAY_CORNER.x, OVERLAY_CORNER.y);
+    Draw_Position_Readout(FLIGHT_READOUT.x_left, FLIGHT_READOUT.top, FLIGHT_READOUT.y_left);
     DrawRadar(0, 0);
     Draw_Velocity_GUI_Scale(player.velocity);
 }
@@ -46,14 +47,15 @@ void Draw_Flight_View()
 void Draw_Near_Map_View()
 {
     Draw_Zoom_View(NEAR_MAP_DIVISOR);
-    Draw_Position_Readout(647, 41, 715);
+    Draw_Position_Readout(MAP_READOUT.x_left, MAP_READOUT.top, MAP_READOUT.y_left);
 }
 
 void Draw_Far_Map_View()
 {
     Draw_Zoom_View(FAR_MAP_DIVISOR);
-    Draw_Position_Readout(647, 41, 715);
-    DrawRadar(651, -396);   // shows only the black of this frame's clear
+    Draw_Position_Readout(MAP_READOUT.x_left, MAP_READOUT.top, MAP_READOUT.y_left);
+    // Shows only the black of this frame's clear: no blips outside the flight view.
+    DrawRadar(FAR_MAP_RADAR_OFFSET.x, FAR_MAP_RADAR_OFFSET.y);
 }
 
 void Show_Frame()

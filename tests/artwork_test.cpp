@@ -5,28 +5,33 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "data_files.h"
+#include "file_bytes.h"
 #include "headless.h"
-
-#ifdef VASTERON_PAINTER
+#include "sprite_atlas.h"
 
 namespace {
 
-const char *const PAINTED_FILES[] = {
-    "info_font_1.pcx", "Space_gui.bmp",       "Space_ship_1.bmp", "Star_Types.bmp",
-    "Wallpaper.bmp",   "BMP_Planets_Gasoids.bmp", "BMP_Planets_Rocky.bmp", "Info_Bracket.bmp",
-    "VYR_Logo.BMP",    "GAME_Logo.BMP",       "Gui_radar_stuff.bmp", "vasteron.png",
-};
+// The desktop icon, painted beside the game's data files.
+const char ICON_FILE[] = "vasteron.png";
+
+std::vector<std::string> Painted_Files()
+{
+    std::vector<std::string> files = {FONT_FILE, ICON_FILE};
+    for (const char *sheet : SHEET_FILES)
+        files.push_back(sheet);
+    return files;
+}
 
 // Runs the painter into a fresh directory under /tmp; empty on failure.
 std::string Paint_Into_New_Directory()
@@ -44,15 +49,9 @@ void Remove_Directory(const std::string &dir)
 {
     if (dir.empty())
         return;
-    for (const char *name : PAINTED_FILES)
+    for (const std::string &name : Painted_Files())
         std::remove((dir + "/" + name).c_str());
     rmdir(dir.c_str());
-}
-
-std::vector<char> Read_File(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 struct Bitmap_Deleter {
@@ -118,8 +117,8 @@ TEST_F(Artwork, PaintingAgainGivesTheSameBytes)
 {
     std::string again = Paint_Into_New_Directory();
     ASSERT_FALSE(again.empty());
-    for (const char *name : PAINTED_FILES) {
-        std::vector<char> first = Read_File(dir_ + "/" + name), second = Read_File(again + "/" + name);
+    for (const std::string &name : Painted_Files()) {
+        const Bytes first = Read_Bytes(dir_ + "/" + name), second = Read_Bytes(again + "/" + name);
         EXPECT_FALSE(first.empty()) << name;
         EXPECT_TRUE(first == second) << name << " differs between two runs";
     }
@@ -128,25 +127,18 @@ TEST_F(Artwork, PaintingAgainGivesTheSameBytes)
 
 TEST_F(Artwork, SheetsReachTheExtentOfTheirRectangles)
 {
-    struct Extent {
-        const char *file;
-        int w, h;
-    };
-    const Extent extents[] = {
-        {"Space_gui.bmp", 790, 590},        {"Gui_radar_stuff.bmp", 219, 105}, {"Star_Types.bmp", 600, 400},
-        {"BMP_Planets_Gasoids.bmp", 449, 149}, {"BMP_Planets_Rocky.bmp", 300, 100}, {"Space_ship_1.bmp", 50, 101},
-    };
-    for (const Extent &e : extents) {
-        Bitmap s = Sheet(e.file);
-        ASSERT_TRUE(s) << e.file;
-        EXPECT_EQ(bitmap_color_depth(s.get()), 24) << e.file;
-        EXPECT_GE(s->w, e.w) << e.file;
-        EXPECT_GE(s->h, e.h) << e.file;
-    }
-    for (const char *whole : {"Wallpaper.bmp", "Info_Bracket.bmp", "VYR_Logo.BMP", "GAME_Logo.BMP"}) {
-        Bitmap s = Sheet(whole);
-        ASSERT_TRUE(s) << whole;
-        EXPECT_EQ(bitmap_color_depth(s.get()), 24) << whole;
+    for (int id = 0; id < SHEET_COUNT; id++) {
+        int reach_w = 1, reach_h = 1;
+        for (const Sprite_Rect &r : SPRITE_ATLAS)
+            if (r.sheet == id) {
+                reach_w = std::max(reach_w, r.x + r.w);
+                reach_h = std::max(reach_h, r.y + r.h);
+            }
+        Bitmap s = Sheet(SHEET_FILES[id]);
+        ASSERT_TRUE(s) << SHEET_FILES[id];
+        EXPECT_EQ(bitmap_color_depth(s.get()), 24) << SHEET_FILES[id];
+        EXPECT_GE(s->w, reach_w) << SHEET_FILES[id];
+        EXPECT_GE(s->h, reach_h) << SHEET_FILES[id];
     }
 }
 
@@ -154,50 +146,30 @@ TEST_F(Artwork, SheetsReachTheExtentOfTheirRectangles)
 // well, or all of it.
 enum Opaque { SOME, MIDDLE, ALL };
 
-struct Rect {
-    const char *sprite, *file;
-    int x, y, w, h;
-    Opaque opaque;
-};
-
-constexpr Rect RECTS[] = {
-    {"GUI_OVERLAY_BMP", "Space_gui.bmp", 0, 0, 790, 164, SOME},
-    {"GUI_MAIN_BMP", "Space_gui.bmp", 3, 172, 377, 107, ALL},
-    {"Zoom_Status_Pic_1", "Space_gui.bmp", 400, 180, 144, 34, MIDDLE},
-    {"Zoom_Status_Pic_2", "Space_gui.bmp", 400, 220, 144, 370, MIDDLE},
-    {"Radar_HorizLine", "Gui_radar_stuff.bmp", 0, 0, 106, 2, ALL},
-    {"Radar_VertLine", "Gui_radar_stuff.bmp", 108, 0, 111, 104, SOME},
-    {"Radar_YellowSun", "Gui_radar_stuff.bmp", 0, 4, 19, 19, MIDDLE},
-    {"Radar_RedGiant", "Gui_radar_stuff.bmp", 20, 4, 19, 19, MIDDLE},
-    {"Radar_BlackHole", "Gui_radar_stuff.bmp", 80, 4, 19, 19, MIDDLE},
-    {"Radar_Gasoid_1", "Gui_radar_stuff.bmp", 0, 24, 18, 18, MIDDLE},
-    {"Radar_Gasoid_2", "Gui_radar_stuff.bmp", 20, 24, 18, 18, MIDDLE},
-    {"Radar_Rocky_1", "Gui_radar_stuff.bmp", 60, 24, 18, 18, MIDDLE},
-    {"Radar_Rocky_2", "Gui_radar_stuff.bmp", 80, 24, 18, 18, MIDDLE},
-    {"Radar_Blue_Star", "Gui_radar_stuff.bmp", 40, 54, 18, 18, MIDDLE},
-    {"Radar_Galaxy", "Gui_radar_stuff.bmp", 0, 79, 106, 26, MIDDLE},
-    {"Radar_Ship", "Gui_radar_stuff.bmp", 60, 44, 8, 8, SOME},
-    {"Radar_Friendy_Ship", "Gui_radar_stuff.bmp", 60, 54, 8, 8, SOME},
-    {"Zoom_Ship_Icon", "Gui_radar_stuff.bmp", 90, 44, 15, 14, MIDDLE},
-    {"Sprite_Yellow_Star", "Star_Types.bmp", 0, 0, 199, 199, MIDDLE},
-    {"Sprite_RedGiant_Star", "Star_Types.bmp", 0, 200, 199, 200, MIDDLE},
-    {"Sprite_Black_Hole", "Star_Types.bmp", 300, 97, 100, 100, MIDDLE},
-    {"Sprite_Blue_Star", "Star_Types.bmp", 401, 0, 199, 199, MIDDLE},
-    {"Sprite_Planet_Gasoid_1", "BMP_Planets_Gasoids.bmp", 0, 0, 149, 149, MIDDLE},
-    {"Sprite_Planet_Gasoid_2", "BMP_Planets_Gasoids.bmp", 150, 0, 299, 149, MIDDLE},
-    {"Sprite_Planet_Rocky_1", "BMP_Planets_Rocky.bmp", 0, 0, 100, 100, MIDDLE},
-    {"Sprite_Planet_Rocky_2", "BMP_Planets_Rocky.bmp", 201, 0, 99, 100, MIDDLE},
-    {"Sprite_SpaceShip_PLAYER", "Space_ship_1.bmp", 0, 0, 49, 49, MIDDLE},
-    {"SpaceShip_Shield_GRN", "Space_ship_1.bmp", 0, 51, 50, 50, SOME},
-    {"SpaceShip_Shield_YLW", "Space_ship_1.bmp", 0, 51, 50, 50, SOME},
-    {"SpaceShip_Shield_RED", "Space_ship_1.bmp", 0, 51, 50, 50, SOME},
-};
+Opaque Opacity_Of(Sprite_Id id)
+{
+    switch (id) {
+    case RECT_GUI_MAIN_BMP:
+    case RECT_RADAR_HORIZLINE:
+        return ALL;
+    case RECT_GUI_OVERLAY_BMP:
+    case RECT_RADAR_VERTLINE:
+    case RECT_RADAR_SHIP:
+    case RECT_RADAR_FRIENDY_SHIP:
+    case RECT_SPACESHIP_SHIELD_GRN:
+    case RECT_SPACESHIP_SHIELD_YLW:
+    case RECT_SPACESHIP_SHIELD_RED:
+        return SOME;
+    default:
+        return MIDDLE;
+    }
+}
 
 TEST_F(Artwork, EverySpriteSitsInItsRectangleWithTheMaskAroundIt)
 {
-    for (const Rect &r : RECTS) {
-        Bitmap s = Sheet(r.file);
-        ASSERT_TRUE(s) << r.file;
+    for (const Sprite_Rect &r : SPRITE_ATLAS) {
+        Bitmap s = Sheet(SHEET_FILES[r.sheet]);
+        ASSERT_TRUE(s) << SHEET_FILES[r.sheet];
         BITMAP *b = s.get();
         // The ring of pixels just outside the rectangle: mask, or off the sheet.
         int painted_around = 0;
@@ -207,18 +179,19 @@ TEST_F(Artwork, EverySpriteSitsInItsRectangleWithTheMaskAroundIt)
         for (int y = r.y; y < r.y + r.h; y++)
             for (int x : {r.x - 1, r.x + r.w})
                 painted_around += Inside(b, x, y) && !Is_Mask(b, x, y);
-        EXPECT_EQ(painted_around, 0) << r.sprite << " spills out of its rectangle";
+        EXPECT_EQ(painted_around, 0) << r.name << " spills out of its rectangle";
 
         int opaque = 0;
         for (int y = r.y; y < r.y + r.h; y++)
             for (int x = r.x; x < r.x + r.w; x++)
                 opaque += !Is_Mask(b, x, y);
-        EXPECT_GT(opaque, 0) << r.sprite << " is empty";
-        if (r.opaque == ALL) {
-            EXPECT_EQ(opaque, r.w * r.h) << r.sprite << " has see-through holes";
+        EXPECT_GT(opaque, 0) << r.name << " is empty";
+        const Opaque must_be = Opacity_Of(r.id);
+        if (must_be == ALL) {
+            EXPECT_EQ(opaque, r.w * r.h) << r.name << " has see-through holes";
         }
-        if (r.opaque == MIDDLE) {
-            EXPECT_FALSE(Is_Mask(b, r.x + r.w / 2, r.y + r.h / 2)) << r.sprite << " is see-through in the middle";
+        if (must_be == MIDDLE) {
+            EXPECT_FALSE(Is_Mask(b, r.x + r.w / 2, r.y + r.h / 2)) << r.name << " is see-through in the middle";
         }
     }
 }
@@ -395,7 +368,7 @@ TEST_F(Artwork, TheFontCoversSpaceToTildeAndFitsTenRows)
 
 TEST_F(Artwork, TheDesktopIconIsA128PixelPng)
 {
-    std::vector<char> png = Read_File(dir_ + "/vasteron.png");
+    const Bytes png = Read_Bytes(dir_ + "/" + ICON_FILE);
     ASSERT_GT(png.size(), 33u);
     const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     for (int i = 0; i < 8; i++)
@@ -404,18 +377,9 @@ TEST_F(Artwork, TheDesktopIconIsA128PixelPng)
         return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
                (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
     };
-    EXPECT_EQ(std::string(png.data() + 12, 4), "IHDR");
+    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
     EXPECT_EQ(be32(16), 128u);
     EXPECT_EQ(be32(20), 128u);
 }
 
 }  // namespace
-
-#else
-
-TEST(Artwork, NeedsThePainter)
-{
-    GTEST_SKIP() << "the artwork painter is not part of this build";
-}
-
-#endif

@@ -26,6 +26,10 @@ namespace {
 
 // ---------------------------------------------------------------- the tables
 
+// The files and the sprite rectangles below are written out by hand from
+// the game's design, on purpose: never point them at the game's own tables
+// (data_files.h, sprite_atlas.h), or these tests could not fail.
+
 struct Sheet_Spec {
     const char *file;
     BITMAP **sheet;
@@ -45,7 +49,7 @@ const Sheet_Spec SHEETS[] = {
     {"Gui_radar_stuff.bmp", &RadarStuff, 219, 105},
 };
 
-const char FONT_FILE[] = "info_font_1.pcx";
+const char INFO_FONT_FILE[] = "info_font_1.pcx";
 
 struct Rect_Spec {
     const char *name;
@@ -100,27 +104,6 @@ std::vector<BITMAP **> All_Bitmap_Globals()
 
 // ---------------------------------------------------------------- files
 
-Bytes Read_Bytes(const std::string &path)
-{
-    Bytes bytes;
-    if (std::FILE *f = std::fopen(path.c_str(), "rb")) {
-        int c;
-        while ((c = std::fgetc(f)) != EOF)
-            bytes.push_back(static_cast<unsigned char>(c));
-        std::fclose(f);
-    }
-    return bytes;
-}
-
-void Write_Bytes(const std::string &path, const Bytes &bytes)
-{
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
 // A sheet pixel's colour tells where it stands, so a sprite's first pixel
 // shows which corner of the sheet it was cut from (exact at 24 and 32 bits).
 int Coded_Colour(int depth, int x, int y)
@@ -164,7 +147,7 @@ void Write_Good_Files()
 {
     for (const Sheet_Spec &s : SHEETS)
         Write_Sheet(s.file, s.w, s.h);
-    Write_Font(FONT_FILE, 95);
+    Write_Font(INFO_FONT_FILE, 95);
 }
 
 // ---------------------------------------------------------------- children
@@ -353,14 +336,6 @@ INSTANTIATE_TEST_SUITE_P(Depths, Assets_At_Depth, ::testing::Values(32, 16));
 
 TEST_F(Assets, GeneratedArtworkGivesTheTableSprites)
 {
-    const std::string data = VASTERON_DATA_DIR;
-    std::vector<std::string> files = {FONT_FILE};
-    for (const Sheet_Spec &s : SHEETS)
-        files.push_back(s.file);
-    for (const std::string &file : files)
-        if (Read_Bytes(data + "/" + file).empty())
-            GTEST_SKIP() << "no generated " << file << " in " << data;
-
     for (int depth : {32, 16}) {
         set_color_depth(depth);
         ASSERT_TRUE(Load_Painted_Artwork());
@@ -409,22 +384,22 @@ TEST_P(Each_File, MissingEmptyTruncatedOrGarbageIsNamed)
 {
     Write_Good_Files();
     const bool is_font = GetParam() == 10;
-    const std::string file = is_font ? FONT_FILE : SHEETS[GetParam()].file;
+    const std::string file = is_font ? INFO_FONT_FILE : SHEETS[GetParam()].file;
     const Bytes good = Read_Bytes(file);
     ASSERT_GT(good.size(), 200u);
 
     std::remove(file.c_str());
     Expect_Refused(file, "file is missing");
 
-    Write_Bytes(file, {});
+    ASSERT_TRUE(Write_Bytes(file, {}));
     Expect_Refused(file, "file is empty");
 
-    Write_Bytes(file, Bytes(good.begin(), good.begin() + 30));
+    ASSERT_TRUE(Write_Bytes(file, Bytes(good.begin(), good.begin() + 30)));
     Expect_Refused(file, "file is truncated");
 
     // Half the pixels; the font's 769-byte palette at its end does not count.
     const std::size_t pixels_end = is_font ? good.size() - 769 : good.size();
-    Write_Bytes(file, Bytes(good.begin(), good.begin() + pixels_end / 2));
+    ASSERT_TRUE(Write_Bytes(file, Bytes(good.begin(), good.begin() + pixels_end / 2)));
     Expect_Refused(file, "file is truncated");
 
     std::mt19937 random(GetParam());
@@ -432,7 +407,7 @@ TEST_P(Each_File, MissingEmptyTruncatedOrGarbageIsNamed)
     for (unsigned char &b : garbage)
         b = static_cast<unsigned char>(random());
     garbage[0] = 'G';
-    Write_Bytes(file, garbage);
+    ASSERT_TRUE(Write_Bytes(file, garbage));
     Expect_Refused(file, is_font ? "not a PCX file" : "not a BMP file");
 
     EXPECT_LT(Children_Peak_Megabytes(), 200);
@@ -580,7 +555,7 @@ const Damage DAMAGES[] = {
          return b;
      },
      "sprite's origin lies outside its sheet (Radar_VertLine at 108, 0 on a 100 x 50 sheet)"},
-    {"PCX that is not a font grid", FONT_FILE,
+    {"PCX that is not a font grid", INFO_FONT_FILE,
      [] {
          BITMAP *picture = create_bitmap_ex(8, 64, 64);
          clear_to_color(picture, 3);
@@ -588,21 +563,21 @@ const Damage DAMAGES[] = {
          return Pcx_Of(picture);
      },
      "holds no glyph boxes; frame each character in colour 255"},
-    {"half a font", FONT_FILE, [] { return Font_Of(47); },
+    {"half a font", INFO_FONT_FILE, [] { return Font_Of(47); },
      "font lacks characters between space and tilde"},
-    {"grid of too many glyphs", FONT_FILE, [] { return Font_Of(FONT_GLYPH_LIMIT + 1); },
+    {"grid of too many glyphs", INFO_FONT_FILE, [] { return Font_Of(FONT_GLYPH_LIMIT + 1); },
      "holds more glyph boxes than there are characters from 32 to 255"},
-    {"24-bit PCX", FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 10, Bytes(400, 0x20), 8, 3); },
+    {"24-bit PCX", INFO_FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 10, Bytes(400, 0x20), 8, 3); },
      "is not a 256-colour PCX; save the font with 8 bits in one plane"},
-    {"monochrome PCX", FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 2, Bytes(40, 0x20), 1, 1); },
+    {"monochrome PCX", INFO_FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 2, Bytes(40, 0x20), 1, 1); },
      "is not a 256-colour PCX; save the font with 8 bits in one plane"},
-    {"PCX window turned round", FONT_FILE, [] { return Make_Pcx(10, 0, 0, 10, 16, Bytes(400, 0x20)); },
+    {"PCX window turned round", INFO_FONT_FILE, [] { return Make_Pcx(10, 0, 0, 10, 16, Bytes(400, 0x20)); },
      BAD_WIDTH},
-    {"PCX of 65536 x 65536", FONT_FILE, [] { return Make_Pcx(0, 0, 65535, 65535, 65535, Bytes(300, 0x20)); },
+    {"PCX of 65536 x 65536", INFO_FONT_FILE, [] { return Make_Pcx(0, 0, 65535, 65535, 65535, Bytes(300, 0x20)); },
      BAD_WIDTH},
-    {"PCX of no bytes a line", FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 0, Bytes(100, 0x20)); },
+    {"PCX of no bytes a line", INFO_FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 0, Bytes(100, 0x20)); },
      "bytes per line do not fit the width"},
-    {"PCX whose runs end a line early", FONT_FILE,
+    {"PCX whose runs end a line early", INFO_FONT_FILE,
      [] {
          Bytes runs;
          for (int i = 0; i < 99; i++) {
@@ -612,7 +587,7 @@ const Damage DAMAGES[] = {
          return Make_Pcx(0, 0, 99, 99, 100, runs);
      },
      "file is truncated"},
-    {"PCX not run-length encoded", FONT_FILE,
+    {"PCX not run-length encoded", INFO_FONT_FILE,
      [] {
          Bytes b = Make_Pcx(0, 0, 9, 9, 10, Bytes(100, 0x20));
          b[2] = 0;
@@ -627,9 +602,9 @@ TEST_F(Assets, DamagedHeadersAreRefusedQuicklyAndSmall)
     for (const Damage &damage : DAMAGES) {
         SCOPED_TRACE(damage.what);
         const Bytes good = Read_Bytes(damage.file);
-        Write_Bytes(damage.file, damage.bytes());
+        ASSERT_TRUE(Write_Bytes(damage.file, damage.bytes()));
         Expect_Refused(damage.file, damage.reason);
-        Write_Bytes(damage.file, good);
+        ASSERT_TRUE(Write_Bytes(damage.file, good));
     }
     EXPECT_LT(Children_Peak_Megabytes(), 200);
 }

@@ -241,7 +241,6 @@ struct View_Case {
 
 TEST_F(Frame_Allocation, ThousandPassesOfEveryViewAllocateNothing)
 {
-    std::printf("drawing with %s\n", Have_Painted_Artwork() ? "the painted artwork" : "stand-in sprites");
     const View_Case views[] = {
         {"flight view at rest", {KEY_1}, 0, 1, false},
         // Circling New Sol, close enough for its label all along.

@@ -210,7 +210,7 @@ TEST_F(Frame_Loop, EscapeBeforeTheFirstPassDrawsNothing)
     Run_Frame_Loop();   // would need a screen if it drew a frame
     EXPECT_EQ(frame, 0);
     EXPECT_EQ(Space_Zoom, 0);
-    EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, marker), 815 * 615);
+    EXPECT_EQ(Count_Colour(Buffer, marker), 815 * 615);
 }
 
 }  // namespace

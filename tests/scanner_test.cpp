@@ -2,8 +2,6 @@
 // the bracket and the five lines go, and in which colours.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "assets.h"
 #include "controls.h"
 #include "frame_loop.h"
@@ -25,31 +23,16 @@ protected:
         bracket = Sprite_Colour(Info_Bracket);
     }
 
-    int Anywhere(int colour) { return Count_Colour(Buffer, 0, 0, Buffer->w - 1, Buffer->h - 1, colour); }
+    int Anywhere(int colour) { return Count_Colour(Buffer, colour); }
 
-    // The whole bracket with its corner at (left, top), clipped to the buffer.
-    ::testing::AssertionResult Bracket_At(int left, int top)
-    {
-        const int x1 = std::max(left, 0), y1 = std::max(top, 0);
-        const int x2 = std::min(left + 59, Buffer->w - 1), y2 = std::min(top + 75, Buffer->h - 1);
-        const int got = Count_Colour(Buffer, x1, y1, x2, y2, bracket);
-        if (got != (x2 - x1 + 1) * (y2 - y1 + 1))
-            return ::testing::AssertionFailure() << "bracket not whole at (" << left << ", " << top << ")";
-        if (getpixel(Buffer, x1 - 1, y1) == bracket || getpixel(Buffer, x1, y1 - 1) == bracket ||
-            getpixel(Buffer, x2 + 1, y2) == bracket || getpixel(Buffer, x2, y2 + 1) == bracket)
-            return ::testing::AssertionFailure() << "bracket reaches past (" << left << ", " << top << ")";
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult Bracket_At(int left, int top) { return Sprite_At(Buffer, Info_Bracket, left, top); }
 
     // A body with its five lines, nothing else of the record set.
     void Body(int index, int type, float x, float y, const char *name = "Name: Test",
               const char *desc = "desc", const char *cls = "class", const char *age = "age",
               const char *info = "info")
     {
-        Celestial_Record &body = Celestial_Object[index];
-        body.type = type;
-        body.x = x;
-        body.y = y;
+        Celestial_Record &body = Place_Body(index, type, x, y);
         body.name_line = name;
         body.desc_line = desc;
         body.class_line = cls;

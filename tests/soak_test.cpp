@@ -84,7 +84,6 @@ using Soak = Painted_Game;
 
 TEST_F(Soak, HundredThousandPassesOfRandomKeysKeepTheFlightModelInBounds)
 {
-    std::printf("drawing with %s\n", Have_Painted_Artwork() ? "the painted artwork" : "stand-in sprites");
     std::mt19937 random(20240601);
     const auto start = std::chrono::steady_clock::now();
 

@@ -12,12 +12,11 @@
 #include "frame_loop.h"
 #include "headless.h"
 #include "world/flight_model.h"
+#include "world/numbers.h"
 #include "world/records.h"
 #include "world/seed.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 // The ship picture as drawn faces -x: a hull with a nose of its own colour
 // on the left edge, so a turn shows as where the nose ends up.
@@ -35,7 +34,6 @@ protected:
 
     int black() const { return makecol(0, 0, 0); }
     void Clear_Buffer() { clear_to_color(Buffer, black()); }
-    int Buffer_Lit() const { return 815 * 615 - Count_Colour(Buffer, 0, 0, 814, 614, black()); }
 
     // Angle in degrees (screen convention, y down, 0 toward +x) of the nose
     // seen from the middle of a ship drawn with its corner at (x, y).
@@ -65,18 +63,6 @@ double Angle_Gap(double a, double b)
     return gap > 180 ? 360 - gap : gap;
 }
 
-void Place_Vessel(int i, float x, float y, int half_w = 13, int half_h = 13, float heading = 0)
-{
-    Vessel_Record &v = Space_Vessel[i];
-    v = Vessel_Record{};
-    v.active = 1;
-    v.x = v.nav_x = x;
-    v.y = v.nav_y = y;
-    v.half_w = half_w;
-    v.half_h = half_h;
-    v.heading = heading;
-}
-
 // Half sizes equal to the offset from the player, so a vessel in range is
 // drawn with its corner at (390, 263) however far away it is.
 TEST_F(Ships, RangeEndsBelow1500BetweenTruncatedPositions)
@@ -102,7 +88,7 @@ TEST_F(Ships, RangeEndsBelow1500BetweenTruncatedPositions)
         Draw_Space_Vessels();
         const auto where = ::testing::Message() << "player x " << c.player_x << ", vessel " << c.x << "," << c.y;
         EXPECT_EQ(getpixel(Buffer, 390 + 24, 263 + 24), c.shown ? hull_ : black()) << where;
-        EXPECT_EQ(Buffer_Lit(), c.shown ? 49 * 49 : 0) << where;
+        EXPECT_EQ(Lit_Pixels(Buffer), c.shown ? 49 * 49 : 0) << where;
     }
 }
 
@@ -119,7 +105,7 @@ TEST_F(Ships, OnlyActiveVesselsInSlotsTwoToEight)
                     Space_Vessel[i].active = i == slot && active;
             Draw_Space_Vessels();
             const bool shown = active && slot >= 2 && slot <= 8;
-            EXPECT_EQ(Buffer_Lit(), shown ? 49 * 49 : 0) << "slot " << slot << (active ? " active" : " inactive");
+            EXPECT_EQ(Lit_Pixels(Buffer), shown ? 49 * 49 : 0) << "slot " << slot << (active ? " active" : " inactive");
         }
     }
 }
@@ -134,7 +120,7 @@ TEST_F(Ships, VesselAtThePlayersPositionSitsTwoPixelsRightOfTheShip)
                   Count_Colour(Buffer, 377, 250, 377 + 48, 250 + 48, nose_),
               49 * 49);
     EXPECT_EQ(getpixel(Buffer, 377, 270), nose_);
-    EXPECT_EQ(Buffer_Lit(), 49 * 49);
+    EXPECT_EQ(Lit_Pixels(Buffer), 49 * 49);
 }
 
 // Only whole units turn a ship: each heading draws exactly what its whole
@@ -194,7 +180,7 @@ TEST_F(Ships, PlayerShipTurnsByThePlayersHeadingWhereverItIsPut)
     EXPECT_EQ(getpixel(Buffer, 374, 250), black());
     EXPECT_EQ(getpixel(Buffer, 375, 249), black());
     EXPECT_EQ(getpixel(Buffer, 375 + 48, 250 + 48), hull_);
-    EXPECT_EQ(Buffer_Lit(), 49 * 49);
+    EXPECT_EQ(Lit_Pixels(Buffer), 49 * 49);
 }
 
 // A full frame: the ship follows the player's heading and offset_x/offset_y,
@@ -268,12 +254,12 @@ TEST_F(Ships, FarOutPlayerDrawsSafely)
             const auto where = ::testing::Message() << "player at " << x << "," << y;
 
             Shifting_Star_Background(5000);
-            EXPECT_EQ(Buffer_Lit(), 0) << where;   // the field is far behind
+            EXPECT_EQ(Lit_Pixels(Buffer), 0) << where;   // the field is far behind
 
             Draw_Celestial_Objects();
             EXPECT_EQ(Count_Colour(Buffer, 300, 175, 498, 373, Sprite_Colour(Sprite_Yellow_Star)), 199 * 199)
                 << where;
-            EXPECT_EQ(Buffer_Lit(), 199 * 199) << where;
+            EXPECT_EQ(Lit_Pixels(Buffer), 199 * 199) << where;
 
             Draw_Space_Vessels();
             EXPECT_EQ(getpixel(Buffer, 377 + 24, 250 + 24), hull_) << where;
@@ -292,7 +278,7 @@ TEST_F(Ships, FarOutPlayerDrawsSafely)
     Space_Vessel[2].x = Space_Vessel[2].y = -3e9f;
     Draw_Celestial_Objects();   // in range by the navigation copy, far off screen
     Draw_Space_Vessels();       // out of range
-    EXPECT_EQ(Buffer_Lit(), 0);
+    EXPECT_EQ(Lit_Pixels(Buffer), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "instruments/cockpit_layout.h"
 #include "screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
@@ -18,9 +19,6 @@ constexpr int STAR_RANGE_PER_DIVISOR = 4500;
 // placed by their corner, not centred.
 constexpr int MAP_CENTRE_LEFT = 395;
 constexpr int MAP_CENTRE_TOP = 295;
-
-constexpr int LEGEND_LEFT = 631;
-constexpr int LEGEND_TOP = 20;
 
 // The arrow's centre (about 404, 304) is also the centre of a 19 x 19 icon
 // at the map centre, so the arrow sits on whatever shares the player's cell.
@@ -88,9 +86,9 @@ void Draw_Celestial_Objects_Zoom(int divisor)
 
     // After the icons, so the legend hides any that lie under it.
     if (divisor == FAR_MAP_DIVISOR)
-        draw_sprite(Buffer, Zoom_Status_Pic_2, LEGEND_LEFT, LEGEND_TOP);
+        draw_sprite(Buffer, Zoom_Status_Pic_2, MAP_LEGEND_CORNER.x, MAP_LEGEND_CORNER.y);
     if (divisor == NEAR_MAP_DIVISOR)
-        draw_sprite(Buffer, Zoom_Status_Pic_1, LEGEND_LEFT, LEGEND_TOP);
+        draw_sprite(Buffer, Zoom_Status_Pic_1, MAP_LEGEND_CORNER.x, MAP_LEGEND_CORNER.y);
 }
 
 void Draw_Zoom_View(int divisor)

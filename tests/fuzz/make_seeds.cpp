@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../picture_bytes.h"
+#include "picture_bytes.h"
 
 namespace {
 
@@ -23,27 +23,11 @@ int Written = 0;
 void Save(const std::string &name, const Bytes &b)
 {
     const std::string path = Out_Dir + "/" + name;
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f) {
+    if (!Write_Bytes(path, b)) {
         std::perror(path.c_str());
         std::exit(1);
     }
-    if (!b.empty())
-        std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
     Written++;
-}
-
-Bytes Load(const std::string &path)
-{
-    Bytes b;
-    if (std::FILE *f = std::fopen(path.c_str(), "rb")) {
-        int c;
-        while ((c = std::fgetc(f)) != EOF)
-            b.push_back(static_cast<unsigned char>(c));
-        std::fclose(f);
-    }
-    return b;
 }
 
 Bmp_Fields Sized(int32_t w, int32_t h, long long data = -1)
@@ -73,7 +57,7 @@ Bytes Saved_Pcx(BITMAP *picture)
     const std::string path = Out_Dir + "/.picture.pcx";
     save_pcx(path.c_str(), picture, palette);
     destroy_bitmap(picture);
-    Bytes b = Load(path);
+    Bytes b = Read_Bytes(path);
     std::remove(path.c_str());
     return b;
 }
