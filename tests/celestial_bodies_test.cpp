@@ -88,7 +88,7 @@ TEST_F(Bodies, OnlyRecordsZeroTo99AreShown)
     for (const Case &c : {Case{0, true}, Case{99, true}, Case{100, false}, Case{999, false}}) {
         Clear_Surfaces();
         Reset_World();
-        Place_Body(c.index, 100, 0, 0, 100, 100);
+        Place_Body(c.index, YELLOW_STAR, 0, 0, 100, 100);
         Draw_Celestial_Objects();
         if (c.shown) {
             EXPECT_TRUE(Sprite_At(Buffer, Sprite_Yellow_Star, 300, 175)) << "index " << c.index;
@@ -112,7 +112,7 @@ TEST_F(Bodies, RangeEndsAtTruncatedDistance6249)
     };
     for (const Case &c : cases) {
         Clear_Surfaces();
-        Place_Body(3, 100, c.x, c.y, static_cast<int>(c.x), static_cast<int>(c.y));
+        Place_Body(3, YELLOW_STAR, c.x, c.y, static_cast<int>(c.x), static_cast<int>(c.y));
         Draw_Celestial_Objects();
         EXPECT_EQ(getpixel(Buffer, 400, 275) == Sprite_Colour(Sprite_Yellow_Star), c.shown)
             << c.x << "," << c.y;
@@ -122,7 +122,7 @@ TEST_F(Bodies, RangeEndsAtTruncatedDistance6249)
 
 TEST_F(Bodies, RangeFromNavigationCopyPlacementFromPosition)
 {
-    Place_Body(2, 100, 0, 0, 100, 100);
+    Place_Body(2, YELLOW_STAR, 0, 0, 100, 100);
 
     Space_Vessel[PLAYER].nav_x = 7000;
     Draw_Celestial_Objects();
@@ -153,7 +153,7 @@ TEST_F(Bodies, PositionsTruncateTowardZero)
     for (const Case &c : cases) {
         Clear_Surfaces();
         Place_Player(c.player_x, c.player_y);
-        Place_Body(1, 100, c.body_x, c.body_y, 100, 100);
+        Place_Body(1, YELLOW_STAR, c.body_x, c.body_y, 100, 100);
         Draw_Celestial_Objects();
         EXPECT_TRUE(Sprite_At(Buffer, Sprite_Yellow_Star, c.sx, c.sy)) << "yellow star";
     }
@@ -190,7 +190,7 @@ TEST_F(Bodies, BlipCornerAtOneRadarPixelPer80Units)
         Clear_Surfaces();
         Place_Player(player_x, player_y);
         // Half sizes chosen so the picture stays at (400, 275): the blip ignores them.
-        Place_Body(5, 9000, 512.0f + c.dx, -97.0f + c.dy, c.dx, c.dy);
+        Place_Body(5, GAS_GIANT, 512.0f + c.dx, -97.0f + c.dy, c.dx, c.dy);
         Draw_Celestial_Objects();
 
         const auto where = ::testing::Message() << "offset " << c.dx << "," << c.dy;
@@ -211,8 +211,8 @@ TEST_F(Bodies, LaterRecordCoversEarlierOne)
         BITMAP **picture, **blip;
     };
     const Case cases[] = {
-        {100, 400, &Sprite_Blue_Star, &Radar_Blue_Star},
-        {400, 100, &Sprite_Yellow_Star, &Radar_YellowSun},
+        {YELLOW_STAR, BLUE_GIANT, &Sprite_Blue_Star, &Radar_Blue_Star},
+        {BLUE_GIANT, YELLOW_STAR, &Sprite_Yellow_Star, &Radar_YellowSun},
     };
     for (const Case &c : cases) {
         Clear_Surfaces();

@@ -21,6 +21,8 @@ constexpr int FAR = 5000;
 
 BITMAP *const *const PLANET_ICONS[] = {&Radar_Gasoid_1, &Radar_Gasoid_2, &Radar_Rocky_1, &Radar_Rocky_2};
 
+// The map's icons by type, written out by hand from the game's design on
+// purpose: never point them at the game's own table, or this could not fail.
 struct Typed_Icon {
     int type;
     BITMAP *const *icon;
@@ -101,14 +103,14 @@ TEST_F(System_Map, FarMapOfTheSeedAtTheStartPoint)
 // Record 6 alone: its icon at (755, 263) is drawn, then hidden by the legend.
 TEST_F(System_Map, FarLegendCoversTheIconUnderIt)
 {
-    Place_Body(6, 400, 1800000, -162500);
+    Place_Body(6, BLUE_GIANT, 1800000, -162500);
     Draw_Celestial_Objects_Zoom(FAR);
     EXPECT_EQ(Count_Colour(Buffer, 755, 263, 772, 280, Sprite_Colour(Zoom_Status_Pic_2)), 18 * 18);
     EXPECT_EQ(Anywhere(Radar_Blue_Star), 0);
 
     // The same star a little lower, below the legend's last row 389, shows.
     clear_to_color(Buffer, black);
-    Place_Body(6, 400, 1800000, 500000);
+    Place_Body(6, BLUE_GIANT, 1800000, 500000);
     Draw_Celestial_Objects_Zoom(FAR);
     EXPECT_TRUE(Sprite_At(Buffer, Radar_Blue_Star, 755, 395));
 }
@@ -205,7 +207,7 @@ TEST_F(System_Map, EachCoordinateIsTruncatedBeforeTheSubtraction)
         SCOPED_TRACE(::testing::Message() << "body " << c.body_x << ", player " << c.player_x);
         Reset_World();
         clear_to_color(Buffer, black);
-        Place_Body(1, 100, c.body_x, 0);
+        Place_Body(1, YELLOW_STAR, c.body_x, 0);
         Player(c.player_x, 0, c.player_x, 0);
         Draw_Celestial_Objects_Zoom(NEAR);
         EXPECT_TRUE(Sprite_At(Buffer, Radar_YellowSun, c.left, 295));
@@ -213,7 +215,7 @@ TEST_F(System_Map, EachCoordinateIsTruncatedBeforeTheSubtraction)
         // The same along y.
         Reset_World();
         clear_to_color(Buffer, black);
-        Place_Body(1, 100, 0, c.body_x);
+        Place_Body(1, YELLOW_STAR, 0, c.body_x);
         Player(0, c.player_x, 0, c.player_x);
         Draw_Celestial_Objects_Zoom(NEAR);
         EXPECT_TRUE(Sprite_At(Buffer, Radar_YellowSun, 395, c.left - 100));
@@ -256,7 +258,7 @@ Box Arrow_Box()
 
 TEST_F(System_Map, ArrowAtTheCentreTurnedByTheHeading)
 {
-    Place_Body(1, 100, 0, 0);
+    Place_Body(1, YELLOW_STAR, 0, 0);
     Draw_Zoom_View(NEAR);
     // Heading 0: the arrow's own picture, corner at (397, 297), over the
     // icon of the body in the player's cell and after the legend.

@@ -55,6 +55,8 @@ const char REPLY[] = "We are not needing any outside assistance. Try again in 30
 
 TEST_F(World, SeedBodiesHoldTheirValuesAndTexts)
 {
+    // Written out by hand from the game's design, on purpose: never point
+    // this at the seed's own table, or the test could not fail.
     const Body_Spot spots[] = {
         {1, 100, 100, 100, 0, 0, 0, "Name: New Sol", "The only star in this system",
          "Class: Yellow, Main Sequence", "Age: ~4.76 Billion Years", "Radiation: UV/X-Ray/Gamma/EM", nullptr},

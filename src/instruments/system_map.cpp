@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "body_looks.h"
 #include "instruments/cockpit_layout.h"
 #include "screen_coords.h"
 #include "world/flight_model.h"
@@ -24,33 +25,6 @@ constexpr int MAP_CENTRE_TOP = 295;
 // at the map centre, so the arrow sits on whatever shares the player's cell.
 constexpr int ARROW_LEFT = 397;
 constexpr int ARROW_TOP = 297;
-
-struct Map_Icon {
-    int type;
-    BITMAP **icon;
-};
-
-constexpr Map_Icon STAR_ICONS[] = {
-    {100, &Radar_YellowSun},
-    {300, &Radar_RedGiant},
-    {800, &Radar_BlackHole},
-    {400, &Radar_Blue_Star},
-};
-
-constexpr Map_Icon PLANET_ICONS[] = {
-    {9000, &Radar_Gasoid_1},
-    {10000, &Radar_Gasoid_2},
-    {11000, &Radar_Rocky_1},
-    {12000, &Radar_Rocky_2},
-};
-
-template <int N>
-void Draw_Icon(const Map_Icon (&table)[N], int type, int left, int top)
-{
-    for (const Map_Icon &entry : table)
-        if (entry.type == type)
-            draw_sprite(Buffer, *entry.icon, left, top);
-}
 
 // Each coordinate is scaled and truncated by itself, so icons step by whole
 // pixels and every coordinate strictly between -D and D lands in cell 0.
@@ -77,11 +51,10 @@ void Draw_Celestial_Objects_Zoom(int divisor)
         const int left = Clip_Coord(static_cast<long long>(bx) - px + MAP_CENTRE_LEFT);
         const int top = Clip_Coord(static_cast<long long>(by) - py + MAP_CENTRE_TOP);
 
-        if (d < star_range && body.type != 0)
-            Draw_Icon(STAR_ICONS, body.type, left, top);
-        // Planets are charted however far away, but only on the near map.
-        if (divisor == NEAR_MAP_DIVISOR)
-            Draw_Icon(PLANET_ICONS, body.type, left, top);
+        // Stars within range; planets however far away, but only on the near map.
+        const Body_Look *look = Find_Body_Look(body.type);
+        if (look && (look->star ? d < star_range : divisor == NEAR_MAP_DIVISOR))
+            draw_sprite(Buffer, *look->icon, left, top);
     }
 
     // After the icons, so the legend hides any that lie under it.
