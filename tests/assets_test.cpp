@@ -609,6 +609,32 @@ TEST_F(Assets, DamagedHeadersAreRefusedQuicklyAndSmall)
     EXPECT_LT(Children_Peak_Megabytes(), 200);
 }
 
+// The font's limits, each taken exactly: a glyph box for every character
+// from 32 to 255 is the most a font may hold, and one from space to tilde
+// is the least.
+TEST_F(Assets, FontLimitsHoldToTheGlyph)
+{
+    const Bytes all_characters = Font_Of(224);
+    EXPECT_EQ(Check_Font_Grid(all_characters.data(), all_characters.size()), nullptr);
+    const Bytes one_too_many = Font_Of(225);
+    EXPECT_STREQ(Check_Font_Grid(one_too_many.data(), one_too_many.size()),
+                 "holds more glyph boxes than there are characters from 32 to 255");
+
+    struct Case {
+        int glyphs;   // from space on
+        const char *reason;
+    } cases[] = {{95, nullptr}, {94, "font lacks characters between space and tilde"}};
+    for (const Case &c : cases) {
+        Write_Font("font.pcx", c.glyphs);
+        PALETTE palette;
+        FONT *f = load_font("font.pcx", palette, nullptr);
+        ASSERT_NE(f, nullptr) << c.glyphs;
+        const char *reason = Check_Font(f);
+        EXPECT_EQ(reason ? std::string(reason) : "", c.reason ? std::string(c.reason) : "") << c.glyphs << " glyphs";
+        destroy_font(f);
+    }
+}
+
 Bytes Mutated(const Bytes &good, std::mt19937 &random, std::size_t header)
 {
     Bytes b = good;
@@ -700,10 +726,13 @@ TEST(Asset_Checks, OtherReadableKindsOfBmpPass)
     masks_565.bits = 16;
     masks_565.compression = 3;
     masks_565.masks = {0xF800, 0x07E0, 0x001F};
+    Bmp_Fields masks_555 = masks_565;
+    masks_555.masks = {0x7C00, 0x03E0, 0x001F};
     Bmp_Fields masks_32 = masks_565;
     masks_32.bits = 32;
     masks_32.masks = {0xFF0000, 0xFF00, 0xFF};
-    for (const Bmp_Fields &f : {os2, os2_paletted, masks_565, masks_32, Sized(4096, 1, -1), Sized(1, 4096, -1)}) {
+    for (const Bmp_Fields &f :
+         {os2, os2_paletted, masks_565, masks_555, masks_32, Sized(4096, 1, -1), Sized(1, 4096, -1)}) {
         const Bytes b = Make_Bmp(f);
         EXPECT_EQ(Check_Bmp(b.data(), b.size()), nullptr) << f.header << " " << f.bits << " " << f.w;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "assets.h"
 #include "controls.h"
@@ -211,6 +212,84 @@ TEST_F(Frame_Loop, EscapeBeforeTheFirstPassDrawsNothing)
     EXPECT_EQ(frame, 0);
     EXPECT_EQ(Space_Zoom, 0);
     EXPECT_EQ(Count_Colour(Buffer, marker), 815 * 615);
+}
+
+// ---- What the frame puts where ----
+
+// The wallpaper goes down first with its corner left of the screen, at
+// (-10, 200): a stand-in wide enough to reach onto the screen shows there.
+TEST_F(Frame_Loop, WallpaperHasItsCornerAtMinusTenTwoHundred)
+{
+    const int wallpaper = Sprite_Colour(WallPaper);
+    destroy_bitmap(WallPaper);
+    WallPaper = Solid_Bitmap(40, 30, wallpaper);
+    Park_Stars();
+    Run_Frame_Pass();
+    EXPECT_TRUE(Sprite_At(Buffer, WallPaper, -10, 200));
+}
+
+// The star field is drawn before the flight step, from where the ship was:
+// in the first pass a star stands on its own place, the next sees the step.
+TEST_F(Frame_Loop, StarsAreDrawnFromLastFramesPosition)
+{
+    Park_Stars();
+    Place_Star(1, 100, 100, 1);
+    comp_angle = 128;           // toward +x
+    player().velocity = 100;    // a hundredth of it: one pixel a frame
+    const int star = makecol(180 + 35, 180, 180);   // full brightness over its red tint
+
+    Run_Frame_Pass();
+    EXPECT_EQ(getpixel(Buffer, 100, 100), star) << "the first pass draws the star before the ship moves";
+    Run_Frame_Pass();
+    // One step of the heading's vector and a hundredth of the 100 units flown.
+    EXPECT_EQ(getpixel(Buffer, 98, 100), star);
+    EXPECT_EQ(Count_Colour(Buffer, star), 1);
+}
+
+// The debug lines have a see-through background: a star under every few
+// pixels of each line's box that no glyph inks still shows afterwards.
+TEST_F(Frame_Loop, DebugTextLeavesWhatLiesBetweenItsStrokes)
+{
+    const char *const lines[] = {"Frames Drawn: 0", "Current Velocity: 0.000000", "X Screen Position: 0.000000",
+                                 "Y Screen Position: 0.000000"};
+    struct Spot {
+        int x, y;
+    };
+    std::vector<Spot> spots;
+    const int ink = makecol(255, 255, 255);
+    for (int line = 0; line < 4; line++) {
+        BITMAP *glyphs = Solid_Bitmap(text_length(font, lines[line]), text_height(font), makecol(0, 0, 0));
+        textout_ex(glyphs, font, lines[line], 0, 0, ink, -1);
+        for (int y = 0; y < glyphs->h; y++)
+            for (int x = 0; x < glyphs->w; x++)
+                if (getpixel(glyphs, x, y) != ink && (x + y) % 6 == 0)
+                    spots.push_back({10 + x, 10 + 10 * line + y});
+        destroy_bitmap(glyphs);
+    }
+    ASSERT_GT(spots.size(), 400u);
+    ASSERT_LE(spots.size(), 999u) << "one star each";
+    Park_Stars();
+    for (size_t i = 0; i < spots.size(); i++)
+        Place_Star(static_cast<int>(i) + 1, static_cast<float>(spots[i].x), static_cast<float>(spots[i].y), 1);
+
+    Run_Frame_Pass();
+    const int star = makecol(35, 0, 0);
+    int hidden = 0;
+    for (const Spot &spot : spots)
+        hidden += getpixel(Buffer, spot.x, spot.y) != star;
+    EXPECT_EQ(hidden, 0) << "stars under the debug text were covered";
+    for (int line = 0; line < 4; line++)
+        EXPECT_TRUE(Text_At(Buffer, 10, 10 + 10 * line, lines[line], amber));
+}
+
+// The longest lines the game prints, a coordinate of nine figures and a
+// sign with six decimals, come out whole.
+TEST_F(Frame_Loop, LongestDebugLinesArePrintedWhole)
+{
+    Place_Player(-100000000.0f, 100000000.0f);
+    Run_Frame_Pass();
+    EXPECT_TRUE(Text_At(Buffer, 10, 30, "X Screen Position: -100000000.000000", amber));
+    EXPECT_TRUE(Text_At(Buffer, 10, 40, "Y Screen Position: 100000000.000000", amber));
 }
 
 }  // namespace

@@ -300,28 +300,46 @@ TEST_F(System_Map, ArrowAtTheCentreTurnedByTheHeading)
     }
 }
 
-// The near map through a whole frame: no cockpit, the map over the
-// wallpaper and stars, the readout on the legend.
-TEST_F(System_Map, NearMapFrameShowsTheMapAndTheReadoutOnTheLegend)
+// Each map through a whole frame: no cockpit, only its own map over the
+// wallpaper and stars, and the readout on its legend.
+TEST_F(System_Map, EachMapFrameShowsItsOwnMapAndTheReadoutOnItsLegend)
 {
-    Init_Game_Data();
-    key[KEY_2] = 1;
-    Run_Frame_Pass();
-
-    EXPECT_TRUE(Sprite_At(Buffer, Radar_BlackHole, 494, 209));
-    EXPECT_TRUE(Sprite_At(Buffer, Radar_Rocky_2, 360, 291));
-    EXPECT_GT(Arrow_Box().pixels, 0);
-    EXPECT_EQ(Anywhere(GUI_OVERLAY_BMP), 0);
-    EXPECT_EQ(Anywhere(Zoom_Status_Pic_2), 0);
-
-    // "0" at (647, 41) and at (715, 41), white glyphs over the legend.
-    const int lit = Glyph_Pixels("0");
-    const int cell_w = text_length(font, "0") - 1;
-    const int cell_h = text_height(font) - 1;
+    struct Map_Frame {
+        int view_key;
+        BITMAP *legend;
+        BITMAP *icon;   // one icon whole where this map puts it
+        int icon_left, icon_top;
+        bool planets;
+    };
+    const Map_Frame maps[] = {
+        {KEY_2, Zoom_Status_Pic_1, Radar_BlackHole, 494, 209, true},   // record 3
+        {KEY_3, Zoom_Status_Pic_2, Radar_RedGiant, 475, 323, false},   // record 2
+    };
     const int white = makecol(255, 255, 255);
-    EXPECT_EQ(Count_Colour(Buffer, 647, 41, 647 + cell_w, 41 + cell_h, white), lit);
-    EXPECT_EQ(Count_Colour(Buffer, 715, 41, 715 + cell_w, 41 + cell_h, white), lit);
-    EXPECT_EQ(Count_Colour(Buffer, 631, 20, 774, 53, white), 2 * lit);
+    for (const Map_Frame &map : maps) {
+        SCOPED_TRACE(map.view_key == KEY_2 ? "near map" : "far map");
+        Reset_World();
+        Init_Game_Data();
+        key[map.view_key] = 1;
+        Run_Frame_Pass();
+
+        const int legend = Sprite_Colour(map.legend);
+        EXPECT_EQ(getpixel(Buffer, 631, 20), legend);
+        EXPECT_EQ(getpixel(Buffer, 774, 20 + map.legend->h - 1), legend);
+        EXPECT_NE(getpixel(Buffer, 774, 20 + map.legend->h), legend);
+        EXPECT_TRUE(Sprite_At(Buffer, map.icon, map.icon_left, map.icon_top));
+        // Nothing of the other map: the near map's black hole and planets
+        // are not in the far map.
+        EXPECT_EQ(Count_Colour(Buffer, 494, 209, 512, 227, Sprite_Colour(Radar_BlackHole)) > 0, map.planets);
+        EXPECT_EQ(Anywhere(Radar_Rocky_2) > 0, map.planets);   // record 9 at (360, 291) near
+        EXPECT_EQ(Anywhere(Radar_Rocky_1) > 0, map.planets);   // record 8 at (406, 229) near
+        EXPECT_GT(Arrow_Box().pixels, 0);
+        EXPECT_EQ(Anywhere(GUI_OVERLAY_BMP), 0);
+        // "0" at (647, 41) and at (715, 41), and no other white.
+        EXPECT_TRUE(Text_At(Buffer, 647, 41, "0", white));
+        EXPECT_TRUE(Text_At(Buffer, 715, 41, "0", white));
+        EXPECT_EQ(Count_Colour(Buffer, white), 2 * Glyph_Pixels("0"));
+    }
 }
 
 }  // namespace

@@ -203,6 +203,44 @@ TEST_F(Ships, ShieldStaysUnturnedAtItsPlaceOverTheShip)
     EXPECT_LT(Angle_Gap(Nose_Angle(600, 150), 270), 2.0);
 }
 
+// The flight view's stacking, bottom to top: the bodies, the scanner labels,
+// the other vessels, the player's ship, its shield. Each point of the frame
+// names what must lie on top there.
+TEST_F(Ships, FlightViewStacksBodiesLabelsVesselsShipAndShield)
+{
+    // A shield ring three pixels wide with a see-through middle, as painted.
+    const int shield = Sprite_Colour(SpaceShip_Shield_GRN);
+    destroy_bitmap(SpaceShip_Shield_GRN);
+    SpaceShip_Shield_GRN = Solid_Bitmap(50, 50, shield);
+    rectfill(SpaceShip_Shield_GRN, 3, 3, 46, 46, bitmap_mask_color(SpaceShip_Shield_GRN));
+
+    Init_Game_Data();   // New Sol's picture at (300, 175), the player's ship at (375, 250), unturned
+    SCANNER_STATE = 1;  // New Sol's bracket at (395, 215)
+    // A vessel under the bracket, beside the player's ship: corner (420, 180).
+    Place_Vessel(4, 43, -70);
+    // One under the player's ship, turned a quarter so that its nose points
+    // up over the player's hull and its hull lies under the player's nose:
+    // corner (376, 257).
+    Place_Vessel(3, -1, 7, 13, 13, 64);
+    Run_Frame_Pass();
+
+    const int star = Sprite_Colour(Sprite_Yellow_Star), bracket = Sprite_Colour(Info_Bracket);
+    struct On_Top {
+        int x, y, colour;
+        const char *what;
+    };
+    const On_Top points[] = {
+        {310, 200, star, "New Sol's picture, where nothing else lies"},
+        {400, 230, bracket, "the bracket over the body"},
+        {444, 220, hull_, "the vessel over the bracket"},
+        {400, 260, hull_, "the player's hull over the vessel's nose"},
+        {380, 274, nose_, "the player's nose over the vessel's hull"},
+        {376, 260, shield, "the shield over the player's ship"},
+    };
+    for (const On_Top &p : points)
+        EXPECT_EQ(getpixel(Buffer, p.x, p.y), p.colour) << p.what << " at (" << p.x << ", " << p.y << ")";
+}
+
 // Vessel 2 turns to face the player each frame, wherever the player is.
 TEST_F(Ships, VesselTwoFacesThePlayer)
 {
