@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -36,6 +37,14 @@ long Rgb_Of(XImage *image, int x, int y)
         return static_cast<long>((p >> shift) & mask);
     };
     return channel(image->red_mask) << 16 | channel(image->green_mask) << 8 | channel(image->blue_mask);
+}
+
+// A colour for the report: its hex, or "clear".
+std::string Describe(long colour)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%06lx", colour);
+    return colour < 0 ? "clear" : text;
 }
 
 }  // namespace
@@ -91,7 +100,7 @@ int main(int argc, char **argv)
             const bool shown = !mask || XGetPixel(mask, x, y);
             const long got = shown ? Rgb_Of(image, x, y) : -1;
             if (got != want && wrong++ < 5)
-                std::printf("pixel (%u, %u) is %06lx, not %06lx\n", x, y, got, want);
+                std::printf("pixel (%u, %u) is %s, not %s\n", x, y, Describe(got).c_str(), Describe(want).c_str());
         }
     if (wrong)
         std::printf("%d of %u pixels differ\n", wrong, w * h);
