@@ -4,10 +4,12 @@
 // ten-row lines of the debug text.
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -25,7 +27,7 @@ namespace {
 const char *const PAINTED_FILES[] = {
     "info_font_1.pcx", "Space_gui.bmp",       "Space_ship_1.bmp", "Star_Types.bmp",
     "Wallpaper.bmp",   "BMP_Planets_Gasoids.bmp", "BMP_Planets_Rocky.bmp", "Info_Bracket.bmp",
-    "VYR_Logo.BMP",    "GAME_Logo.BMP",       "Gui_radar_stuff.bmp", "vasteron.png",
+    "VYR_Logo.BMP",    "GAME_Logo.BMP",       "Gui_radar_stuff.bmp",
 };
 
 // Runs the painter into a fresh directory under /tmp; empty on failure.
@@ -34,7 +36,8 @@ std::string Paint_Into_New_Directory()
     char dir[] = "/tmp/vasteron_art_XXXXXX";
     if (!mkdtemp(dir))
         return "";
-    std::string command = std::string("'") + VASTERON_PAINTER + "' '" + dir + "'";
+    // The icons go into the same directory, under hicolor/.
+    std::string command = std::string("'") + VASTERON_PAINTER + "' '" + dir + "' '" + dir + "'";
     if (std::system(command.c_str()) != 0)
         return "";
     return dir;
@@ -44,9 +47,7 @@ void Remove_Directory(const std::string &dir)
 {
     if (dir.empty())
         return;
-    for (const char *name : PAINTED_FILES)
-        std::remove((dir + "/" + name).c_str());
-    rmdir(dir.c_str());
+    std::filesystem::remove_all(dir);
 }
 
 std::vector<char> Read_File(const std::string &path)
@@ -393,20 +394,34 @@ TEST_F(Artwork, TheFontCoversSpaceToTildeAndFitsTenRows)
     destroy_font(f);
 }
 
-TEST_F(Artwork, TheDesktopIconIsA128PixelPng)
+// The sizes of the hicolor theme the desktop's icons come in.
+constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
+
+// Each icon is a compressed RGBA PNG of its size: a round emblem, opaque at
+// the middle and clear in the corners.
+TEST_F(Artwork, TheDesktopIconsAreCompressedRoundPngsOfEverySize)
 {
-    std::vector<char> png = Read_File(dir_ + "/vasteron.png");
-    ASSERT_GT(png.size(), 33u);
-    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    for (int i = 0; i < 8; i++)
-        EXPECT_EQ(static_cast<unsigned char>(png[i]), signature[i]);
-    auto be32 = [&](int at) {
-        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
-    };
-    EXPECT_EQ(std::string(png.data() + 12, 4), "IHDR");
-    EXPECT_EQ(be32(16), 128u);
-    EXPECT_EQ(be32(20), 128u);
+    for (int size : ICON_SIZES) {
+        const std::string path =
+            dir_ + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/vasteron.png";
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << path;
+        EXPECT_EQ(image.width, static_cast<unsigned>(size)) << path;
+        EXPECT_EQ(image.height, static_cast<unsigned>(size)) << path;
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) << path;
+        // Stored blocks would take more than the raw pixels.
+        EXPECT_LT(Read_File(path).size(), rgba.size() * 3 / 4) << path << " is not compressed";
+
+        auto alpha = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * size + x) * 4 + 3]; };
+        for (int corner : {0, size - 1}) {
+            EXPECT_EQ(alpha(corner, corner), 0) << path;
+            EXPECT_EQ(alpha(corner, size - 1 - corner), 0) << path;
+        }
+        EXPECT_EQ(alpha(size / 2, size / 2), 255) << path;
+    }
 }
 
 }  // namespace
