@@ -5,9 +5,14 @@
 # Uses sudo when not run as root. Installs nothing when all is present.
 set -euo pipefail
 
-play=(cmake make g++ pkg-config liballegro4-dev)
+# libpng-dev is for the artwork painter, which writes the desktop's icons.
+play=(cmake make g++ pkg-config liballegro4-dev libpng-dev)
+# Debian's own checkers of the package (lintian, appstream, desktop-file-utils,
+# groff, man-db), a window manager for the window's icon (openbox), and mount
+# for the scratch root the package is installed into.
 test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
-      imagemagick valgrind clang libclang-rt-14-dev dpkg-dev file)
+      imagemagick valgrind clang libclang-rt-14-dev dpkg-dev file
+      lintian appstream desktop-file-utils groff man-db openbox mount)
 
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;

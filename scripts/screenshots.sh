@@ -1,101 +1,125 @@
 #!/usr/bin/env bash
 # Plays the real game in a private X server and saves the README's pictures
 # into docs/screenshots/: the flight view at rest, in motion with the scanner
-# labels on, the near map, the far map, and the other ship watching the
-# player. Rerun it after changing the artwork.
+# labels on, the near map, the far map, the other ship watching the player,
+# and a few seconds of flight as an animated GIF (flight.gif). Rerun it after
+# changing the artwork.
+#
+# The script flies like a player: it holds keys with xdotool and reads the
+# ship's position off the debug text (read_debug_text). The game shows no
+# heading, so the heading is found by creeping forward and seeing which way
+# the position moves; the arithmetic of that is in tests/window/steer.cpp.
 # usage: scripts/screenshots.sh [BUILD_DIR]   (default build/test; built if needed)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build/test}
+build=$(realpath -m "${1:-$root/build/test}")
 out=$root/docs/screenshots
 
 "$root/scripts/deps.sh" test
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target vasteron read_debug_text >/dev/null
+cmake --build "$build" -j"$(nproc)" --target vasteron read_debug_text steer >/dev/null
 data=$build/data
 reader=$build/tests/read_debug_text
+steer=$build/tests/steer
 
 source "$root/tests/window/lib.sh"
 mkdir -p "$out"
 
-save() {   # the game's 800 x 600 from the screen
+save() {   # NAME: the game's 800 x 600 from the screen, as NAME.png
   shot "$work/screen.png"
   convert "$work/screen.png" -crop 800x600+0+0 +repage "$out/$1.png"
   echo "saved $out/$1.png"
 }
 
-debug_lines() {   # the numbers on the given debug lines (1-4), from one screenshot
+position() {   # the ship's x and y, read off debug lines 3 and 4 of one screenshot
   import -display "$DISPLAY" -window root -crop 320x50+0+0 +repage BMP3:"$work/line.bmp"
-  local line values=()
-  for line in "$@"; do
-    values+=("$("$reader" "$work/line.bmp" "$data/info_font_1.pcx" "$line")")
-  done
-  echo "${values[*]}"
+  echo "$("$reader" "$work/line.bmp" "$data/info_font_1.pcx" 3)" \
+       "$("$reader" "$work/line.bmp" "$data/info_font_1.pcx" 4)"
 }
 
-position() { debug_lines 3 4; }
-
-# The step vector of a heading: the headings walk the square |x| + |y| = 1,
-# heading 0 toward -x, 64 toward -y (up), 128 toward +x, 192 toward +y.
-HEADING_AWK='
-  function step_x(h,  k, t) { k = int(h / 64); t = (h % 64) / 64
-    return (k == 0) ? -1 + t : (k == 1) ? t : (k == 2) ? 1 - t : -t }
-  function step_y(h,  k, t) { k = int(h / 64); t = (h % 64) / 64
-    return (k == 0) ? -t : (k == 1) ? -1 + t : (k == 2) ? t : 1 - t }
-  function nearest(dx, dy,  s, h, e, best, err) {
-    s = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy); dx /= s; dy /= s; err = 9
-    for (h = 0; h < 256; h += 8) {
-      e = (step_x(h) - dx) ^ 2 + (step_y(h) - dy) ^ 2
-      if (e < err) { err = e; best = h }
-    }
-    return best }'
-
-# The heading the ship flies on, from two positions a moment apart.
-heading_flown() {
-  local a b
-  a=$(position); sleep 0.2; b=$(position)
-  awk -v a="$a" -v b="$b" "$HEADING_AWK"'
-    BEGIN { split(a, p); split(b, q); print nearest(q[1] - p[1], q[2] - p[2]) }'
+distance_to() {   # X Y: how far the ship is from there, in whole units
+  "$steer" distance $(position) "$1" "$2"
 }
 
-steer_to() {   # heading: short taps of an arrow until the ship flies on it
+heading_flown() {   # the heading the ship flies on, from two positions a moment apart
+  local before
+  before=$(position)
+  sleep 0.2
+  "$steer" heading $before $(position)
+}
+
+steer_to() {   # HEADING: turn in short taps until the ship flies on it, then stop
   local target=$1 now
   hold space 0.05
   hold Up 0.02    # creep, so the heading shows in the position
   for _ in $(seq 60); do
     now=$(heading_flown)
-    if [ "$now" = "$target" ]; then hold space 0.05; return 0; fi
-    if [ $(( (target - now + 256) % 256 )) -lt 128 ]; then hold Right 0.02; else hold Left 0.02; fi
+    if [ "$now" = "$target" ]; then
+      hold space 0.05
+      return 0
+    fi
+    hold "$("$steer" turn "$now" "$target")" 0.02
   done
   fail "could not steer to heading $target"
 }
 
-distance_to() {   # x y: how far the ship is from there
-  awk -v p="$(position)" -v x="$1" -v y="$2" \
-    'BEGIN { split(p, q); print sqrt((q[1] - x) ^ 2 + (q[2] - y) ^ 2) }'
-}
-
-go_to() {   # x y: fly legs on the nearest heading until within 40 units, then stop
-  local x=$1 y=$2 heading d last
+go_to() {   # X Y: fly legs on the nearest heading until within 40 units, then stop
+  local x=$1 y=$2 d last ms
   for _ in 1 2 3 4 5 6; do
     d=$(distance_to "$x" "$y")
     echo "  at $(position), $d from $x, $y"
-    awk -v d="$d" 'BEGIN { exit !(d < 40) }' && return 0
-    heading=$(awk -v p="$(position)" -v x="$x" -v y="$y" "$HEADING_AWK"'
-      BEGIN { split(p, q); print nearest(x - q[1], y - q[2]) }')
-    steer_to "$heading"
-    # Slower for a short leg: the position is read a few times a second.
-    hold Up "$(awk -v d="$d" 'BEGIN { t = d / 500; printf "%.2f", (t > 0.3 ? 0.3 : (t < 0.03 ? 0.03 : t)) }')"
+    [ "$d" -lt 40 ] && return 0
+    steer_to "$("$steer" heading $(position) "$x" "$y")"
+    # Thrust for 2 ms a unit of distance, between 30 and 300 ms: the position
+    # is read only a few times a second, so a short leg must be slow.
+    ms=$(( d * 2 < 30 ? 30 : d * 2 > 300 ? 300 : d * 2 ))
+    hold Up "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
+    # Coast until there, or past it.
     last=$d
     for _ in $(seq 400); do
       d=$(distance_to "$x" "$y")
-      awk -v d="$d" -v last="$last" 'BEGIN { exit !(d < 40 || d > last) }' && break
+      [ "$d" -lt 40 ] || [ "$d" -gt "$last" ] && break
       last=$d
     done
     hold space 0.05
   done
   d=$(distance_to "$x" "$y")
-  awk -v d="$d" 'BEGIN { exit !(d < 100) }' || fail "could not fly to $x, $y (still $d away)"
+  [ "$d" -lt 100 ] || fail "could not fly to $x, $y (still $d away)"
+}
+
+x_position() {   # the ship's x, cut to a whole number
+  local x
+  read -r x _ < <(position)
+  echo "${x%.*}"
+}
+
+# Takes frames of the screen as fast as it can into $work/flight/ until
+# stopped; sets film_pid. A BMP is written in a few hundredths of a second,
+# a PNG would take a fifth.
+start_film() {
+  mkdir -p "$work/flight"
+  film_start=$(date +%s%N)
+  (
+    n=10000
+    while :; do
+      import -display "$DISPLAY" -window root -crop 800x600+0+0 +repage BMP3:"$work/flight/$n.bmp"
+      n=$((n + 1))
+    done
+  ) &
+  film_pid=$!
+}
+
+stop_film() {   # NAME: stops the frames and makes them into NAME.gif
+  kill "$film_pid"
+  wait "$film_pid" 2>/dev/null || true
+  local frames ms
+  frames=$(ls "$work/flight" | wc -l)
+  ms=$(( ($(date +%s%N) - film_start) / 1000000 ))
+  # Played back at the speed it was taken; half size, one palette for all
+  # frames, and each frame storing only what changed keep it small.
+  convert -delay "$(( ms / frames / 10 ))" -loop 0 "$work"/flight/*.bmp -resize 50% \
+    +dither -colors 255 -layers OptimizeTransparency "$out/$1.gif"
+  echo "saved $out/$1.gif ($frames frames over $ms ms, $(du -k "$out/$1.gif" | cut -f1) KB)"
 }
 
 start_x 24
@@ -103,13 +127,27 @@ start_game "$data" "$build/vasteron"
 
 save flight_view
 
+# A few seconds of flight: the scanner labels on, a turn to the east, and
+# thrust past New Sol.
+start_film
+sleep 0.3
+hold s 0.1
+sleep 0.5
+hold Right 0.45
+sleep 0.3
+hold Up 0.5
+sleep 2.0
+stop_film flight
+hold space 0.1
+hold a 0.1
+
 # Eastward past New Sol with the scanner on, so its label reads left to right.
 go_to 60 70
 steer_to 128
 hold Up 0.25
 hold s 0.1
 for _ in $(seq 200); do
-  awk -v p="$(position)" 'BEGIN { split(p, q); exit !(q[1] >= 170) }' && break
+  [ "$(x_position)" -ge 170 ] && break
 done
 save flight_view_scanner
 hold 2 0.1; sleep 0.3

@@ -7,6 +7,7 @@
 
 #include "assets.h"
 #include "frame_loop.h"
+#include "window_icon.h"
 #include "world/seed.h"
 
 namespace {
@@ -32,6 +33,7 @@ END_OF_FUNCTION(Retrace_Tick)
 
 void init()
 {
+    Set_Window_Icon();
     if (allegro_init() != 0)
         Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
 

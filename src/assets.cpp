@@ -4,6 +4,7 @@
 #include "assets.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
@@ -107,13 +108,27 @@ bool Abandon_Load_Because(char (&why)[ASSET_ERROR_SIZE], const char *format, ...
     return Abandon_Load();
 }
 
+// A player who starts the game from another folder learns where it looked
+// and how to start it where its files are.
+void Say_Missing(const char *name, char (&why)[ASSET_ERROR_SIZE])
+{
+    char folder[ASSET_FOLDER_SIZE];
+    if (!getcwd(folder, sizeof folder))
+        std::snprintf(folder, sizeof folder, "the folder it started in");
+    std::snprintf(why, sizeof why,
+                  "cannot load %s: file is missing from %s\n"
+                  "The game reads its data from the folder it starts in; the vasteron launcher "
+                  "starts it in the folder where its data is installed.",
+                  name, folder);
+}
+
 // The whole file, for the checks; the library then reads it again by name.
 bool Read_File(const char *name, std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
 {
     std::FILE *file = std::fopen(name, "rb");
     if (!file) {
         if (errno == ENOENT)
-            std::snprintf(why, sizeof why, "cannot load %s: file is missing", name);
+            Say_Missing(name, why);
         else
             std::snprintf(why, sizeof why, "cannot load %s: cannot open it (%s)", name, std::strerror(errno));
         return false;

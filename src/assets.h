@@ -60,16 +60,20 @@ extern BITMAP *SpaceShip_Shield_RED;
 extern BITMAP **const SHEET_BITMAPS[SHEET_COUNT];
 extern BITMAP **const SPRITE_BITMAPS[SPRITE_COUNT];
 
-constexpr int ASSET_ERROR_SIZE = 256;
+// Room for the longest folder name the system gives, and the words round it.
+constexpr int ASSET_FOLDER_SIZE = 4096;
+constexpr int ASSET_ERROR_SIZE = ASSET_FOLDER_SIZE + 256;
 
 // Loads the font (into the library's `font`), sets its palette, makes the two
 // surfaces (memory bitmaps: a desktop window has no spare video memory), loads
 // the ten sheets, cuts the sprites and sets the translucency blender. Needs the
 // colour depth chosen first: sheets are converted to it. Every file is checked
-// before the library reads it. On failure returns false with a one-line reason
-// in `why` that names the file and what is wrong with it ("cannot load
-// Star_Types.bmp: file is truncated"), having released whatever it had made;
-// `font` is then still the library's own.
+// before the library reads it. On failure returns false with a reason in `why`
+// whose first line names the file and what is wrong with it ("cannot load
+// Star_Types.bmp: file is truncated"); a missing file's also names the folder
+// looked in, and a second line says the game reads its data from the folder
+// it starts in. Whatever had been made is released; `font` is then still the
+// library's own.
 bool Load_Assets(char (&why)[ASSET_ERROR_SIZE]);
 
 // Releases all of it: the sprites before the sheets they share pixels with,

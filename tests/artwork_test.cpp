@@ -4,11 +4,13 @@
 // ten-row lines of the debug text.
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,12 +24,10 @@
 
 namespace {
 
-// The desktop icon, painted beside the game's data files.
-const char ICON_FILE[] = "vasteron.png";
-
+// The font and the ten sheets, as the game reads them.
 std::vector<std::string> Painted_Files()
 {
-    std::vector<std::string> files = {FONT_FILE, ICON_FILE};
+    std::vector<std::string> files = {FONT_FILE};
     for (const char *sheet : SHEET_FILES)
         files.push_back(sheet);
     return files;
@@ -39,7 +39,8 @@ std::string Paint_Into_New_Directory()
     char dir[] = "/tmp/vasteron_art_XXXXXX";
     if (!mkdtemp(dir))
         return "";
-    std::string command = std::string("'") + VASTERON_PAINTER + "' '" + dir + "'";
+    // The icons go into the same directory, under hicolor/.
+    std::string command = std::string("'") + VASTERON_PAINTER + "' '" + dir + "' '" + dir + "'";
     if (std::system(command.c_str()) != 0)
         return "";
     return dir;
@@ -49,9 +50,7 @@ void Remove_Directory(const std::string &dir)
 {
     if (dir.empty())
         return;
-    for (const std::string &name : Painted_Files())
-        std::remove((dir + "/" + name).c_str());
-    rmdir(dir.c_str());
+    std::filesystem::remove_all(dir);
 }
 
 struct Bitmap_Deleter {
@@ -366,20 +365,34 @@ TEST_F(Artwork, TheFontCoversSpaceToTildeAndFitsTenRows)
     destroy_font(f);
 }
 
-TEST_F(Artwork, TheDesktopIconIsA128PixelPng)
+// The sizes of the hicolor theme the desktop's icons come in.
+constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
+
+// Each icon is a compressed RGBA PNG of its size: a round emblem, opaque at
+// the middle and clear in the corners.
+TEST_F(Artwork, TheDesktopIconsAreCompressedRoundPngsOfEverySize)
 {
-    const Bytes png = Read_Bytes(dir_ + "/" + ICON_FILE);
-    ASSERT_GT(png.size(), 33u);
-    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    for (int i = 0; i < 8; i++)
-        EXPECT_EQ(static_cast<unsigned char>(png[i]), signature[i]);
-    auto be32 = [&](int at) {
-        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
-    };
-    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
-    EXPECT_EQ(be32(16), 128u);
-    EXPECT_EQ(be32(20), 128u);
+    for (int size : ICON_SIZES) {
+        const std::string path =
+            dir_ + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/vasteron.png";
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << path;
+        EXPECT_EQ(image.width, static_cast<unsigned>(size)) << path;
+        EXPECT_EQ(image.height, static_cast<unsigned>(size)) << path;
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) << path;
+        // Stored blocks would take more than the raw pixels.
+        EXPECT_LT(Read_Bytes(path).size(), rgba.size() * 3 / 4) << path << " is not compressed";
+
+        auto alpha = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * size + x) * 4 + 3]; };
+        for (int corner : {0, size - 1}) {
+            EXPECT_EQ(alpha(corner, corner), 0) << path;
+            EXPECT_EQ(alpha(corner, size - 1 - corner), 0) << path;
+        }
+        EXPECT_EQ(alpha(size / 2, size / 2), 255) << path;
+    }
 }
 
 }  // namespace

@@ -368,7 +368,10 @@ TEST_F(Assets, FailureAfterTheFontPutsTheLibraryFontBack)
 
     char why[ASSET_ERROR_SIZE] = "";
     EXPECT_FALSE(Load_Assets(why));
-    EXPECT_STREQ(why, "cannot load Gui_radar_stuff.bmp: file is missing");
+    // The folder it looked in, and how to start it where its files are.
+    EXPECT_EQ(std::string(why), "cannot load Gui_radar_stuff.bmp: file is missing from " + dir_ +
+                                    "\nThe game reads its data from the folder it starts in; the vasteron "
+                                    "launcher starts it in the folder where its data is installed.");
     EXPECT_EQ(font, library_font);
     for (BITMAP **global : All_Bitmap_Globals())
         EXPECT_EQ(*global, nullptr);

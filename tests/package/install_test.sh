@@ -11,22 +11,31 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in info_font_1.pcx Space_gui.bmp Space_ship_1.bmp Star_Types.bmp Wallpaper.bmp \
          BMP_Planets_Gasoids.bmp BMP_Planets_Rocky.bmp Info_Bracket.bmp VYR_Logo.BMP \
          GAME_Logo.BMP Gui_radar_stuff.bmp; do
-  [ -f "$prefix/share/vasteron/$f" ] || fail "share/vasteron/$f is not installed"
+  [ -f "$prefix/share/games/vasteron/$f" ] || fail "share/games/vasteron/$f is not installed"
 done
+# Outside /usr the launcher goes where PATH looks, not on Debian's games/.
 [ -x "$prefix/bin/vasteron" ] || fail "no launcher on bin/"
-[ -x "$prefix/lib/vasteron/vasteron" ] || fail "no game under lib/vasteron"
+[ ! -e "$prefix/games" ] || fail "games/ is Debian's, for an install under /usr only"
+[ -x "$prefix/libexec/vasteron/vasteron" ] || fail "no game under libexec/vasteron"
 desktop=$prefix/share/applications/vasteron.desktop
 grep -qx 'Exec=vasteron' "$desktop" || fail "the desktop entry does not start vasteron"
 grep -qx 'Icon=vasteron' "$desktop" || fail "the desktop entry names no icon"
-[ "$(head -c 8 "$prefix/share/icons/hicolor/128x128/apps/vasteron.png" | od -An -tx1 | tr -d ' \n')" \
-  = 89504e470d0a1a0a ] || fail "the icon is not a PNG"
+for size in 16 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/vasteron.png
+  [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG icon at $size pixels"
+done
+gzip -t "$prefix/share/man/man6/vasteron.6.gz" || fail "no compressed manual page in man6"
+[ -f "$prefix/share/metainfo/invalid.vasteron.vasteron.metainfo.xml" ] || fail "no AppStream data"
+[ -f "$prefix/share/doc/vasteron/copyright" ] || fail "no copyright file"
 
-# From an unrelated directory, through a symlink as a package manager might make.
-ln -s "$prefix/bin/vasteron" "$work/vasteron-link"
+# The whole install moves: copied elsewhere and started through a symlink,
+# as a package manager might make one, from an unrelated directory.
+mv "$prefix" "$work/moved"
+ln -s "$work/moved/bin/vasteron" "$work/vasteron-link"
 start_x 24
 start_game / "$work/vasteron-link"
 [ "$(xdotool getwindowname "$wid")" = "Vasteron 0.0.0.1a - [Engine Construction and Testing]" ] \
   || fail "the installed game opened no window of its own"
 hold Escape 0.2
 [ "$(game_status)" = 0 ] || fail "the installed game did not end with 0"
-echo "PASS: installed into $prefix and played"
+echo "PASS: installed into $prefix, moved, and played"

@@ -1,36 +1,98 @@
 #!/usr/bin/env bash
-# `cpack -G DEB` makes a Debian package with the game's files and the runtime
-# dependencies it needs; its contents, unpacked anywhere, play.
+# `cpack -G DEB` makes a Debian package that Debian's own checker, lintian,
+# passes without an error, a warning or even a pedantic note. Then apt
+# installs it into a scratch root, the game plays from /usr/games/vasteron
+# there, and purging it leaves none of its files behind.
+#
+# The scratch root is an overlay of this machine's own root in a private
+# mount namespace: apt and dpkg see the installed system with its libraries,
+# but every change they make lands in a throw-away layer, so the machine's
+# package database is never touched. Making it needs root.
 # usage: package_test.sh BUILD_DIR
 source "$(dirname "$0")/../window/lib.sh"
 build=$1
+
+# Everything below runs in a mount namespace of its own, whose mounts vanish
+# with it, even if the test is killed.
+if [ -z "${VASTERON_IN_SCRATCH_NAMESPACE:-}" ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: installing into a scratch root needs root"
+    exit 77
+  fi
+  trap - EXIT
+  rm -rf "$work"
+  exec unshare --mount --propagation private env VASTERON_IN_SCRATCH_NAMESPACE=1 "$0" "$@"
+fi
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/vasteron_*_*.deb)
 [ -f "$deb" ] || fail "no package was made"
 
+# The files a player and Debian's tools look for, where Debian puts a game's.
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/vasteron ./usr/lib/vasteron/vasteron ./usr/share/vasteron/info_font_1.pcx \
-         ./usr/share/vasteron/Star_Types.bmp ./usr/share/vasteron/Gui_radar_stuff.bmp \
-         ./usr/share/applications/vasteron.desktop \
-         ./usr/share/icons/hicolor/128x128/apps/vasteron.png; do
+for f in ./usr/games/vasteron ./usr/libexec/vasteron/vasteron \
+         ./usr/share/games/vasteron/info_font_1.pcx ./usr/share/games/vasteron/Gui_radar_stuff.bmp \
+         ./usr/share/applications/vasteron.desktop ./usr/share/man/man6/vasteron.6.gz \
+         ./usr/share/metainfo/invalid.vasteron.vasteron.metainfo.xml \
+         ./usr/share/doc/vasteron/copyright ./usr/share/doc/vasteron/changelog.gz; do
   grep -qx "$f" <<<"$files" || fail "the package lacks $f"
 done
-[ "$(grep -c '^./usr/share/vasteron/.' <<<"$files")" = 11 ] || fail "the package lacks data files"
+for size in 16 32 48 64 128 256; do
+  grep -qx "./usr/share/icons/hicolor/${size}x${size}/apps/vasteron.png" <<<"$files" \
+    || fail "the package lacks the $size-pixel icon"
+done
+[ "$(grep -c '^./usr/share/games/vasteron/.' <<<"$files")" = 11 ] || fail "the package lacks data files"
+! grep -q '^./usr/bin/' <<<"$files" || fail "a game's programs belong on /usr/games, not /usr/bin"
 
 [ "$(dpkg-deb -f "$deb" Package)" = vasteron ] || fail "wrong package name"
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in liballegro4.4 libc6 libstdc++6; do
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
-# apt can satisfy them (a simulation: nothing is installed).
-if command -v apt-get >/dev/null; then
-  apt-get install -s "$deb" >"$work/apt.log" 2>&1 || fail "apt cannot install it: $(tail -3 "$work/apt.log")"
+
+# Every tag lintian knows, the pedantic and experimental ones included.
+lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic \
+  "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(grep -v '^running with root' "$work/lintian.log")"
+if grep -v '^running with root' "$work/lintian.log" | grep -q .; then
+  fail "lintian: $(cat "$work/lintian.log")"
 fi
 
-dpkg-deb -x "$deb" "$work/root"
+# The scratch root: the machine's root below, a tmpfs above for what changes.
+# It lies outside $work, which the cleanup removes: a removal must never
+# reach through the scratch root into the machine's own files.
+scratch=$(mktemp -d /tmp/vasteron_scratch.XXXXXX)
+trap 'umount -R "$scratch" && rmdir "$scratch"; cleanup' EXIT
+mount -t tmpfs tmpfs "$scratch"
+mkdir "$scratch/upper" "$scratch/work" "$scratch/root"
+root=$scratch/root
+mount -t overlay overlay -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" "$root"
+mount --rbind /dev "$root/dev"
+mount -t proc proc "$root/proc"
+mount -t tmpfs tmpfs "$root/tmp"
+cp "$deb" "$root/tmp/"
+in_root() { chroot "$root" env DEBIAN_FRONTEND=noninteractive "$@"; }
+
+in_root apt-get install -y -q "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 \
+  || fail "apt cannot install it: $(tail -5 "$work/apt.log")"
+in_root dpkg-query -W -f='${Status}' vasteron | grep -q 'install ok installed' || fail "dpkg does not list it"
+[ ! -e /usr/games/vasteron ] || fail "the package reached the machine's own root"
+
+# Played from Debian's place for games, from an unrelated folder.
+printf '#!/bin/sh\nexec chroot %q /usr/games/vasteron\n' "$root" >"$work/play"
+chmod +x "$work/play"
 start_x 24
-start_game / "$work/root/usr/bin/vasteron"
+start_game / "$work/play"
 hold Escape 0.2
 [ "$(game_status)" = 0 ] || fail "the packaged game did not end with 0"
-echo "PASS: $(basename "$deb"), Depends: $depends"
+
+in_root apt-get purge -y -q vasteron >"$work/purge.log" 2>&1 || fail "apt cannot purge it: $(tail -5 "$work/purge.log")"
+for f in $files; do
+  f=${f#.}
+  # Directories such as /usr/share/icons belong to other packages as well.
+  if [ -e "$root$f" ] && [ ! -d "$root$f" ]; then fail "purging left $f"; fi
+done
+for d in /usr/libexec/vasteron /usr/share/games/vasteron /usr/share/doc/vasteron; do
+  [ ! -e "$root$d" ] || fail "purging left $d"
+done
+! in_root dpkg-query -W vasteron >/dev/null 2>&1 || fail "dpkg still knows the package"
+echo "PASS: $(basename "$deb") passes lintian, installs, plays from /usr/games/vasteron and purges clean"

@@ -1,24 +1,39 @@
 #!/usr/bin/env bash
 # A damaged or missing data file stops the real game at start-up with its
-# name on standard error and status -1 (255), after the window has opened.
+# name on standard error and status -1 (255), after the window has opened. A
+# missing file's message also names the folder the game looked in and says
+# how to start it where its data is, as when it is started from elsewhere.
 # xmessage is kept off the PATH, or its message box would wait for a click.
 # usage: missing_file_test.sh BINARY DATA_DIR
 source "$(dirname "$0")/lib.sh"
 binary=$1 data=$2
+hint="The game reads its data from the folder it starts in; the vasteron launcher starts it in the folder where its data is installed."
+
+# Runs the game in a folder; sets status and leaves its standard error in $work/err.
+run_in() {
+  status=0
+  (cd "$1" && timeout 20 env PATH=/nonexistent "$binary") >/dev/null 2>"$work/err" || status=$?
+}
+
+start_x 24
+
+# Started from a folder without its data, as `build/play/vasteron` from the repository.
+mkdir "$work/elsewhere"
+run_in "$work/elsewhere"
+[ "$status" = 255 ] || fail "started elsewhere, the game ended with status $status"
+[ "$(sed -n 1p "$work/err")" = "cannot load info_font_1.pcx: file is missing from $work/elsewhere" ] \
+  || fail "stderr was: $(cat "$work/err")"
+[ "$(sed -n 2p "$work/err")" = "$hint" ] || fail "no hint on how to start it: $(cat "$work/err")"
 
 cp -r "$data" "$work/data"
 rm "$work/data/Star_Types.bmp"
 head -c 100 "$data/Gui_radar_stuff.bmp" >"$work/data/Gui_radar_stuff.bmp"
-
-start_x 24
-status=0
-(cd "$work/data" && timeout 20 env PATH=/nonexistent "$binary") >/dev/null 2>"$work/err" || status=$?
+run_in "$work/data"
 [ "$status" = 255 ] || fail "a missing file ended the game with status $status"
-grep -qx "cannot load Star_Types.bmp: file is missing" "$work/err" || fail "stderr was: $(cat "$work/err")"
+grep -qx "cannot load Star_Types.bmp: file is missing from $work/data" "$work/err" || fail "stderr was: $(cat "$work/err")"
 
 cp "$data/Star_Types.bmp" "$work/data/"
-status=0
-(cd "$work/data" && timeout 20 env PATH=/nonexistent "$binary") >/dev/null 2>"$work/err" || status=$?
+run_in "$work/data"
 [ "$status" = 255 ] || fail "a truncated file ended the game with status $status"
 grep -qx "cannot load Gui_radar_stuff.bmp: file is truncated" "$work/err" || fail "stderr was: $(cat "$work/err")"
-echo "PASS: missing and truncated files are named, status 255"
+echo "PASS: missing and truncated files are named, with the folder and a hint; status 255"

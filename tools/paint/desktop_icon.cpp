@@ -1,111 +1,102 @@
-// The desktop menu's icon: the logo's emblem at 128 x 128, written as a PNG
-// with stored (uncompressed) deflate blocks, so it needs no library.
+// The desktop's icons: the logo's emblem at the sizes of the icon theme, as
+// PNG files, and at the window's icon size as XPM data for the library. Below
+// 64 pixels the emblem's banded, ringed world and its glow would blur into a
+// smear, so the small sizes get a plainer emblem drawn to the pixel grid.
 #include "paint.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <vector>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "png_file.h"
+#include "xpm_file.h"
 
 namespace {
 
-uint32_t Crc32(const unsigned char *p, size_t n, uint32_t crc = 0)
+// The sizes of the hicolor theme that desktops ask for.
+constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
+// The smallest size that still shows the full emblem.
+constexpr int FULL_EMBLEM_SIZE = 64;
+// The window's icon: the title bar and the task switcher scale it to theirs.
+constexpr int WINDOW_ICON_SIZE = 48;
+
+const Rgb NIGHT{0.05, 0.07, 0.17}, RIM{0.95, 0.55, 0.15};
+const Rgb WORLD_LIT{0.45, 0.75, 0.85}, WORLD_DARK{0.12, 0.3, 0.5};
+const Rgb GOLD{1.0, 0.88, 0.5}, EMBER{0.95, 0.42, 0.08}, EDGE{0.02, 0.02, 0.03};
+
+// A disc's coverage at pixel (x, y).
+double Disc(int x, int y, double cx, double cy, double r)
 {
-    crc = ~crc;
-    for (size_t i = 0; i < n; i++) {
-        crc ^= p[i];
-        for (int k = 0; k < 8; k++)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
+    return Clamp01(r - std::hypot(x + 0.5 - cx, y + 0.5 - cy) + 0.5);
 }
 
-uint32_t Adler32(const std::vector<unsigned char> &d)
+// The plain emblem: a night disc in an orange rim, a two-tone world, and a
+// bold V in gold with a dark edge. Every stroke is at least a pixel and a
+// half wide, so none of it fades out at 16 pixels.
+void Paint_Plain_Emblem(Layer &l)
 {
-    uint32_t a = 1, b = 0;
-    for (unsigned char c : d) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    return (b << 16) | a;
-}
-
-void Put32(std::vector<unsigned char> &out, uint32_t v)
-{
-    out.push_back(static_cast<unsigned char>(v >> 24));
-    out.push_back(static_cast<unsigned char>(v >> 16));
-    out.push_back(static_cast<unsigned char>(v >> 8));
-    out.push_back(static_cast<unsigned char>(v));
-}
-
-void Chunk(std::vector<unsigned char> &out, const char *type, const std::vector<unsigned char> &data)
-{
-    Put32(out, static_cast<uint32_t>(data.size()));
-    std::vector<unsigned char> body(type, type + 4);
-    body.insert(body.end(), data.begin(), data.end());
-    out.insert(out.end(), body.begin(), body.end());
-    Put32(out, Crc32(body.data(), body.size()));
-}
-
-// An RGBA image as a PNG: 8 bits a channel, no filtering, a zlib stream of
-// stored blocks.
-std::vector<unsigned char> Png_Of(const Layer &l)
-{
-    std::vector<unsigned char> raw;
-    for (int y = 0; y < l.h; y++) {
-        raw.push_back(0);  // no filter on this row
+    const double s = l.w, c = s / 2, R = s / 2 - 0.25;
+    const double rim = std::max(1.2, s / 20);
+    for (int y = 0; y < l.h; y++)
         for (int x = 0; x < l.w; x++) {
-            const Px &p = l.at(x, y);
-            double a = Clamp01(p.a);
-            // The layer holds colour blended against black; undo that so the
-            // edges do not darken over a light desktop.
-            double k = a > 0 ? 1 / a : 0;
-            raw.push_back(static_cast<unsigned char>(Clamp01(p.r * k) * 255 + 0.5));
-            raw.push_back(static_cast<unsigned char>(Clamp01(p.g * k) * 255 + 0.5));
-            raw.push_back(static_cast<unsigned char>(Clamp01(p.b * k) * 255 + 0.5));
-            raw.push_back(static_cast<unsigned char>(a * 255 + 0.5));
+            Over(l, x, y, RIM, Disc(x, y, c, c, R));
+            Over(l, x, y, NIGHT, Disc(x, y, c, c, R - rim));
+        }
+    // The world, lit from the upper left; at 16 pixels it would only be a
+    // smudge between the arms of the V.
+    const double wr = R * 0.42, wx = c, wy = c - R * 0.05;
+    if (s >= 32)
+        for (int y = 0; y < l.h; y++)
+            for (int x = 0; x < l.w; x++) {
+                const double lit = Clamp01(0.5 - ((x + 0.5 - wx) + (y + 0.5 - wy)) / (wr * 1.6));
+                Over(l, x, y, Mix(WORLD_DARK, WORLD_LIT, lit), Disc(x, y, wx, wy, wr));
+            }
+    // Shorter arms at 16 pixels keep the V's tips clear of the rim.
+    const double reach = s >= 32 ? 1.0 : 0.86;
+    const double top = c - R * 0.5 * reach, bottom = c + R * 0.58 * reach, half = R * 0.52 * reach;
+    const double width = std::max(1.6, s * 0.12), edge = std::max(0.8, s * 0.05);
+    const double arms[2][4] = {{c - half, top, c, bottom}, {c, bottom, c + half, top}};
+    for (const auto &a : arms)
+        Stroke(l, a[0], a[1], a[2], a[3], width + 2 * edge, EDGE);
+    for (int y = 0; y < l.h; y++) {
+        const Rgb metal = Mix(GOLD, EMBER, Clamp01((y + 0.5 - top) / (bottom - top)));
+        for (int x = 0; x < l.w; x++) {
+            double d = 1e9;
+            for (const auto &a : arms)
+                d = std::min(d, Segment_Distance(x + 0.5, y + 0.5, a[0], a[1], a[2], a[3]));
+            Over(l, x, y, metal, Clamp01(width / 2 - d + 0.5));
         }
     }
+}
 
-    std::vector<unsigned char> z{0x78, 0x01};
-    for (size_t at = 0; at < raw.size() || at == 0;) {
-        size_t n = std::min<size_t>(65535, raw.size() - at);
-        bool last = at + n >= raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<unsigned char>(n));
-        z.push_back(static_cast<unsigned char>(n >> 8));
-        z.push_back(static_cast<unsigned char>(~n));
-        z.push_back(static_cast<unsigned char>(~n >> 8));
-        z.insert(z.end(), raw.begin() + at, raw.begin() + at + n);
-        at += n;
-        if (last)
-            break;
-    }
-    Put32(z, Adler32(raw));
-
-    std::vector<unsigned char> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<unsigned char> ihdr;
-    Put32(ihdr, static_cast<uint32_t>(l.w));
-    Put32(ihdr, static_cast<uint32_t>(l.h));
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter set, no interlace
-    Chunk(png, "IHDR", ihdr);
-    Chunk(png, "IDAT", z);
-    Chunk(png, "IEND", {});
-    return png;
+Layer Paint_Icon_Of_Size(int size)
+{
+    Layer icon = Make_Layer(size, size);
+    if (size >= FULL_EMBLEM_SIZE)
+        Paint_Emblem(icon, size / 2.0, size / 2.0, size * 62 / 128.0);
+    else
+        Paint_Plain_Emblem(icon);
+    return icon;
 }
 
 }  // namespace
 
-int Save_Desktop_Icon(const char *dir)
+int Save_Desktop_Icons(const char *dir)
 {
-    Layer icon = Make_Layer(128, 128);
-    Paint_Emblem(icon, 64, 64, 62);
-    std::vector<unsigned char> png = Png_Of(icon);
-    const char *path = Path_In(dir, "vasteron.png");
-    FILE *f = std::fopen(path, "wb");
-    bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    if (f)
-        ok = std::fclose(f) == 0 && ok;
-    if (!ok)
-        std::fprintf(stderr, "vasteron_paint: cannot write %s\n", path);
-    return ok ? 0 : 1;
+    int failed = 0;
+    for (int size : ICON_SIZES) {
+        const std::string folder = std::string(dir) + "/hicolor/" + std::to_string(size) + "x" +
+                                   std::to_string(size) + "/apps";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            std::fprintf(stderr, "vasteron_paint: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
+            return 1;
+        }
+        failed |= Write_Png((folder + "/vasteron.png").c_str(), Paint_Icon_Of_Size(size));
+    }
+    failed |= Write_Xpm(Path_In(dir, "vasteron.xpm"), "vasteron_xpm", Paint_Icon_Of_Size(WINDOW_ICON_SIZE));
+    return failed;
 }

@@ -1,6 +1,6 @@
 // The artwork painter: paints the game's font and picture files into the
-// directory named on its command line. No window, no clock: the same source
-// gives the same bytes on every run.
+// first directory named on its command line, and the desktop's icons into the
+// second. No window, no clock: the same source gives the same bytes on every run.
 #include <allegro.h>
 
 #include <cerrno>
@@ -41,11 +41,12 @@ int Save_Sheet(BITMAP *sheet, const char *dir, const char *name)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vasteron_paint OUTPUT_DIRECTORY\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: vasteron_paint DATA_DIRECTORY ICON_DIRECTORY\n");
         return 2;
     }
     const char *dir = argv[1];
+    const char *icon_dir = argv[2];
     if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) {
         std::fprintf(stderr, "vasteron_paint: cannot start the library\n");
         return 1;
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
     failed |= Save_Info_Bracket(dir);
     failed |= Save_Logos(dir);
     failed |= Save_Radar_Sheet(dir);
-    failed |= Save_Desktop_Icon(dir);
+    failed |= Save_Desktop_Icons(icon_dir);
     destroy_font(f);
     return failed ? 1 : 0;
 }

@@ -1,5 +1,5 @@
 // The scanner's bracket, the game's logo and the maker's mark, and the
-// desktop icon cut from the logo's emblem.
+// emblem that the game logo and the desktop icons share.
 #include "paint.h"
 
 #include <cmath>

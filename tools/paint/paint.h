@@ -109,10 +109,12 @@ int Save_Rocky_Sheet(const char *dir);
 int Save_Info_Bracket(const char *dir);
 int Save_Logos(const char *dir);
 int Save_Radar_Sheet(const char *dir);
-int Save_Desktop_Icon(const char *dir);
+// The desktop's icons into `dir`: hicolor/SIZExSIZE/apps/vasteron.png for
+// each size of the icon theme, and vasteron.xpm for the window.
+int Save_Desktop_Icons(const char *dir);
 
 // The game's emblem (a ringed world cut by a chevron) into a layer, centred
-// at (cx, cy) with outer radius R; used by the game logo and the desktop icon.
+// at (cx, cy) with outer radius R; used by the game logo and the desktop icons.
 void Paint_Emblem(Layer &l, double cx, double cy, double R);
 
 // A full path in `dir`.
