@@ -195,7 +195,7 @@ void Painted(const std::string &dir)
     }
     while (dirent *entry = readdir(d))
         if (Is_Picture(entry->d_name))
-            Save(std::string("painted_") + entry->d_name, Load(dir + "/" + entry->d_name));
+            Save(std::string("painted_") + entry->d_name, Read_Bytes(dir + "/" + entry->d_name));
     closedir(d);
 }
 
