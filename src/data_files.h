@@ -1,6 +1,8 @@
 // The game's data files, read by bare name from the working directory: the
-// font and the ten sheets, in loading order. Plain names only, free of the
-// graphics library, so the painter and the tests name the files from here.
+// font and the ten sheets, in loading order. The one list of them: the
+// loader, the painter and the tests name the files from here, and the build
+// and the install scripts read every name in double quotes in this file, the
+// font's first, so nothing else here stands in double quotes.
 #pragma once
 
 constexpr const char FONT_FILE[] = "info_font_1.pcx";
