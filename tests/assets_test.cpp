@@ -19,6 +19,7 @@
 
 #include "asset_checks.h"
 #include "assets.h"
+#include "font_grid.h"
 #include "headless.h"
 #include "picture_bytes.h"
 
@@ -123,24 +124,10 @@ void Write_Sheet(const char *file, int w, int h)
 
 constexpr int GLYPH_W = 6, GLYPH_H = 9, GLYPHS_A_ROW = 16;
 
-// A paletted font picture in the library's grid layout: glyph boxes of colour
-// 0 framed in colour 255, each glyph a few pixels of colour 1.
+// A font of `glyphs` characters from space on, in the library's grid layout.
 void Write_Font(const char *file, int glyphs)
 {
-    const int rows = (glyphs + GLYPHS_A_ROW - 1) / GLYPHS_A_ROW;
-    BITMAP *grid = create_bitmap_ex(8, GLYPHS_A_ROW * (GLYPH_W + 1) + 1, rows * (GLYPH_H + 1) + 1);
-    clear_to_color(grid, 255);
-    for (int i = 0; i < glyphs; i++) {
-        const int x = i % GLYPHS_A_ROW * (GLYPH_W + 1) + 1, y = i / GLYPHS_A_ROW * (GLYPH_H + 1) + 1;
-        rectfill(grid, x, y, x + GLYPH_W - 1, y + GLYPH_H - 1, 0);
-        if (i > 0)
-            line(grid, x + i % GLYPH_W, y + 1, x + GLYPH_W - 1 - i % 3, y + GLYPH_H - 2, 1);
-    }
-    PALETTE palette = {};
-    palette[1].r = palette[1].g = palette[1].b = 63;
-    palette[255].r = palette[255].g = 63;
-    ASSERT_EQ(save_pcx(file, grid, palette), 0);
-    destroy_bitmap(grid);
+    ASSERT_EQ(Save_Font_Picture(file, Font_Grid(glyphs, GLYPH_W, GLYPH_H, GLYPHS_A_ROW)), 0);
 }
 
 void Write_Good_Files()

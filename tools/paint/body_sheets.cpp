@@ -50,52 +50,41 @@ BITMAP *Trimmed(BITMAP *sheet)
 int Save_Star_Sheet(const char *dir)
 {
     return Paint_Atlas_Sheet(dir, SHEET_STARS, [](BITMAP *sheet) {
-        Layer yellow = Sprite_Layer(RECT_SPRITE_YELLOW_STAR);
-        Paint_Star(yellow, Middle_X(yellow), Middle_Y(yellow), 42, 98, Yellow_Star_Look());
-        Put_Sprite(sheet, RECT_SPRITE_YELLOW_STAR, yellow);
-
+        Paint_Sprite(sheet, RECT_SPRITE_YELLOW_STAR,
+                     [](Layer &l) { Paint_Star(l, Middle_X(l), Middle_Y(l), 42, 98, Yellow_Star_Look()); });
         // The red giant's picture is a row taller than the others.
-        Layer red = Sprite_Layer(RECT_SPRITE_REDGIANT_STAR);
-        Paint_Star(red, Middle_X(red), Middle_Y(red), 76, 98.5, Red_Giant_Look());
-        Put_Sprite(sheet, RECT_SPRITE_REDGIANT_STAR, red);
-
-        Layer hole = Sprite_Layer(RECT_SPRITE_BLACK_HOLE);
-        Paint_Black_Hole(hole, Middle_X(hole), Middle_Y(hole), 13, BLACK_HOLE_SEED);
-        Put_Sprite(sheet, RECT_SPRITE_BLACK_HOLE, hole);
-
-        Layer blue = Sprite_Layer(RECT_SPRITE_BLUE_STAR);
-        Paint_Star(blue, Middle_X(blue), Middle_Y(blue), 55, 98, Blue_Giant_Look());
-        Put_Sprite(sheet, RECT_SPRITE_BLUE_STAR, blue);
+        Paint_Sprite(sheet, RECT_SPRITE_REDGIANT_STAR,
+                     [](Layer &l) { Paint_Star(l, Middle_X(l), Middle_Y(l), 76, 98.5, Red_Giant_Look()); });
+        Paint_Sprite(sheet, RECT_SPRITE_BLACK_HOLE,
+                     [](Layer &l) { Paint_Black_Hole(l, Middle_X(l), Middle_Y(l), 13, BLACK_HOLE_SEED); });
+        Paint_Sprite(sheet, RECT_SPRITE_BLUE_STAR,
+                     [](Layer &l) { Paint_Star(l, Middle_X(l), Middle_Y(l), 55, 98, Blue_Giant_Look()); });
     });
 }
 
 int Save_Gas_Giant_Sheet(const char *dir)
 {
     return Paint_Atlas_Sheet(dir, SHEET_PLANETS_GASOIDS, [](BITMAP *sheet) {
-        Layer banded = Sprite_Layer(RECT_SPRITE_PLANET_GASOID_1);
-        Paint_Gas_Giant(banded, Middle_X(banded), Middle_Y(banded), 70, LIGHT_FROM_LEFT, Banded_Giant_Look());
-        Put_Sprite(sheet, RECT_SPRITE_PLANET_GASOID_1, banded);
-
+        Paint_Sprite(sheet, RECT_SPRITE_PLANET_GASOID_1, [](Layer &l) {
+            Paint_Gas_Giant(l, Middle_X(l), Middle_Y(l), 70, LIGHT_FROM_LEFT, Banded_Giant_Look());
+        });
         // The ring runs the whole width of the picture, but for a pixel.
-        Layer ringed = Sprite_Layer(RECT_SPRITE_PLANET_GASOID_2);
-        Paint_Ringed_Giant(ringed, Middle_X(ringed), Middle_Y(ringed), 57, Middle_X(ringed) - 1, LIGHT_FROM_LEFT,
-                           Ringed_Giant_Look(), RING_SEED);
-        Put_Sprite(sheet, RECT_SPRITE_PLANET_GASOID_2, ringed);
+        Paint_Sprite(sheet, RECT_SPRITE_PLANET_GASOID_2, [](Layer &l) {
+            Paint_Ringed_Giant(l, Middle_X(l), Middle_Y(l), 57, Middle_X(l) - 1, LIGHT_FROM_LEFT, Ringed_Giant_Look(),
+                               RING_SEED);
+        });
     });
 }
 
 int Save_Rocky_Sheet(const char *dir)
 {
     return Paint_Atlas_Sheet(dir, SHEET_PLANETS_ROCKY, [](BITMAP *sheet) {
-        Layer terran = Sprite_Layer(RECT_SPRITE_PLANET_ROCKY_1);
-        Paint_Rocky(terran, Middle_X(terran), Middle_Y(terran), 45, LIGHT_FROM_LEFT, Terran_Look());
-        Put_Sprite(sheet, RECT_SPRITE_PLANET_ROCKY_1, terran);
-
+        Paint_Sprite(sheet, RECT_SPRITE_PLANET_ROCKY_1,
+                     [](Layer &l) { Paint_Rocky(l, Middle_X(l), Middle_Y(l), 45, LIGHT_FROM_LEFT, Terran_Look()); });
         // The scorched world lies on the far side of the sun, so its light
         // comes from the other side.
-        Layer scorched = Sprite_Layer(RECT_SPRITE_PLANET_ROCKY_2);
-        Paint_Rocky(scorched, Middle_X(scorched), Middle_Y(scorched), 45, LIGHT_FROM_RIGHT, Scorched_Look());
-        Put_Sprite(sheet, RECT_SPRITE_PLANET_ROCKY_2, scorched);
+        Paint_Sprite(sheet, RECT_SPRITE_PLANET_ROCKY_2,
+                     [](Layer &l) { Paint_Rocky(l, Middle_X(l), Middle_Y(l), 45, LIGHT_FROM_RIGHT, Scorched_Look()); });
     });
 }
 

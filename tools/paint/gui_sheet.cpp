@@ -435,17 +435,9 @@ void Paint_Far_Legend(Layer &l, FONT *f)
 int Save_Gui_Sheet(const char *dir, FONT *f)
 {
     return Paint_Atlas_Sheet(dir, SHEET_GUI_OVERLAY, [f](BITMAP *sheet) {
-        Layer overlay = Sprite_Layer(RECT_GUI_OVERLAY_BMP);
-        Paint_Overlay(overlay, f);
-        Put_Sprite(sheet, RECT_GUI_OVERLAY_BMP, overlay);
-        Layer panel = Sprite_Layer(RECT_GUI_MAIN_BMP);
-        Paint_Main_Panel(panel, f);
-        Put_Sprite(sheet, RECT_GUI_MAIN_BMP, panel);
-        Layer near_legend = Sprite_Layer(RECT_ZOOM_STATUS_PIC_1);
-        Paint_Near_Legend(near_legend, f);
-        Put_Sprite(sheet, RECT_ZOOM_STATUS_PIC_1, near_legend);
-        Layer far_legend = Sprite_Layer(RECT_ZOOM_STATUS_PIC_2);
-        Paint_Far_Legend(far_legend, f);
-        Put_Sprite(sheet, RECT_ZOOM_STATUS_PIC_2, far_legend);
+        Paint_Sprite(sheet, RECT_GUI_OVERLAY_BMP, [f](Layer &l) { Paint_Overlay(l, f); });
+        Paint_Sprite(sheet, RECT_GUI_MAIN_BMP, [f](Layer &l) { Paint_Main_Panel(l, f); });
+        Paint_Sprite(sheet, RECT_ZOOM_STATUS_PIC_1, [f](Layer &l) { Paint_Near_Legend(l, f); });
+        Paint_Sprite(sheet, RECT_ZOOM_STATUS_PIC_2, [f](Layer &l) { Paint_Far_Legend(l, f); });
     });
 }

@@ -99,9 +99,7 @@ int Save_Radar_Sheet(const char *dir)
         // The map arrow, turned about its centre by the ship's heading.
         Put_Sprite(sheet, RECT_ZOOM_SHIP_ICON, Paint_Map_Arrow());
 
-        Layer galaxy = Sprite_Layer(RECT_RADAR_GALAXY);
-        Paint_Galaxy(galaxy);
         // The strip lies on the radar's black, where a faint pixel needs no thinning.
-        Put_Sprite(sheet, RECT_RADAR_GALAXY, galaxy, false);
+        Paint_Sprite(sheet, RECT_RADAR_GALAXY, Paint_Galaxy, false);
     });
 }

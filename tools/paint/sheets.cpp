@@ -61,3 +61,10 @@ void Put_Sprite(BITMAP *sheet, Sprite_Id id, const Layer &l, bool stipple)
 {
     Put_Layer(sheet, l, SPRITE_ATLAS[id].x, SPRITE_ATLAS[id].y, stipple);
 }
+
+void Paint_Sprite(BITMAP *sheet, Sprite_Id id, const std::function<void(Layer &)> &paint, bool stipple)
+{
+    Layer l = Sprite_Layer(id);
+    paint(l);
+    Put_Sprite(sheet, id, l, stipple);
+}

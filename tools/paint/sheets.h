@@ -32,3 +32,7 @@ int Paint_Atlas_Sheet(const char *dir, Sheet_Id id, const std::function<void(BIT
 // onto the sheet at the rectangle's place.
 Layer Sprite_Layer(Sprite_Id id);
 void Put_Sprite(BITMAP *sheet, Sprite_Id id, const Layer &l, bool stipple = true);
+
+// Both at once: a sprite painted by `paint` into a layer of its size and put
+// at its place.
+void Paint_Sprite(BITMAP *sheet, Sprite_Id id, const std::function<void(Layer &)> &paint, bool stipple = true);

@@ -138,12 +138,8 @@ void Paint_Shield(Layer &l)
 int Save_Ship_Sheet(const char *dir)
 {
     return Paint_Atlas_Sheet(dir, SHEET_SPACESHIPS, [](BITMAP *sheet) {
-        Layer ship = Sprite_Layer(RECT_SPRITE_SPACESHIP_PLAYER);
-        Paint_Ship(ship);
-        Put_Sprite(sheet, RECT_SPRITE_SPACESHIP_PLAYER, ship);
+        Paint_Sprite(sheet, RECT_SPRITE_SPACESHIP_PLAYER, Paint_Ship);
         // The three shields share one rectangle.
-        Layer shield = Sprite_Layer(RECT_SPACESHIP_SHIELD_GRN);
-        Paint_Shield(shield);
-        Put_Sprite(sheet, RECT_SPACESHIP_SHIELD_GRN, shield);
+        Paint_Sprite(sheet, RECT_SPACESHIP_SHIELD_GRN, Paint_Shield);
     });
 }
