@@ -1,10 +1,11 @@
 // The game's data files, read by bare name from the working directory: the
-// font and the ten sheets, in loading order. The one list of them: the
-// loader, the painter and the tests name the files from here, and the build
-// and the install scripts read every name in double quotes in this file, the
-// font's first, so nothing else here stands in double quotes.
+// font and the ten sheets, in loading order, for the loader, the painter and
+// the tests alike.
 #pragma once
 
+// The build and the install scripts read the list from here too: every name
+// in double quotes in this file, the font's first. Nothing else here stands
+// in double quotes.
 constexpr const char FONT_FILE[] = "info_font_1.pcx";
 
 // The sheets by the global each is loaded into, in loading order.
