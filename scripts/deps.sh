@@ -5,7 +5,7 @@
 # Uses sudo when not run as root. Installs nothing when all is present.
 set -euo pipefail
 
-play=(cmake make g++ pkg-config liballegro4-dev)
+play=(cmake make g++ pkg-config liballegro4-dev libx11-dev)
 test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
       imagemagick valgrind clang libclang-rt-14-dev dpkg-dev file)
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "assets.h"
+#include "display_loss.h"
 #include "frame_loop.h"
 #include "world/seed.h"
 
@@ -32,6 +33,7 @@ END_OF_FUNCTION(Retrace_Tick)
 
 void init()
 {
+    End_When_The_Display_Is_Lost();
     if (allegro_init() != 0)
         Fail("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
 
