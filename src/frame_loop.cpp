@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <climits>
+
 #include "assets.h"
 #include "debug_text.h"
 #include "flight_view/celestial_bodies.h"
@@ -119,7 +121,9 @@ void Draw_Frame()
     }
 
     Draw_Debug_Text();
-    frame++;   // after the text: the first frame reads 0
+    // After the text: the first frame reads 0. After a year of play the count
+    // goes on from INT_MIN as a 32-bit int wraps; frame + 1 is undefined there.
+    frame = frame == INT_MAX ? INT_MIN : frame + 1;
 }
 
 void Show_Frame()

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "rotated_sprite.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 #include "world/trunc.h"
@@ -100,6 +101,6 @@ void Draw_Zoom_View(int divisor)
     Draw_Celestial_Objects_Zoom(divisor);
 
     // Only whole units of the heading turn the arrow.
-    rotate_sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP,
-                  itofix(Heading_Units(Space_Vessel[PLAYER].heading)));
+    Draw_Rotated_Sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP,
+                        itofix(Heading_Units(Space_Vessel[PLAYER].heading)));
 }
