@@ -5,8 +5,9 @@
 # Uses sudo when not run as root. Installs nothing when all is present.
 set -euo pipefail
 
-# libpng-dev is for the artwork painter, which writes the desktop's icons.
-play=(cmake make g++ pkg-config liballegro4-dev libpng-dev)
+# libpng-dev is for the artwork painter, which writes the desktop's icons;
+# libx11-dev for noticing a lost display.
+play=(cmake make g++ pkg-config liballegro4-dev libx11-dev libpng-dev)
 # Debian's own checkers of the package (lintian, appstream, desktop-file-utils,
 # groff, man-db), a window manager for the window's icon (openbox), and mount
 # for the scratch root the package is installed into.

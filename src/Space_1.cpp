@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "assets.h"
+#include "display_loss.h"
 #include "frame_loop.h"
 #include "window_icon.h"
 #include "world/seed.h"
@@ -13,6 +14,9 @@
 namespace {
 
 const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testing]";
+
+// The fewest bits a pixel the desktop may have: 15-bit colour and up.
+constexpr int LOWEST_DEPTH = 15;
 
 // The one way the game gives up: the reason on standard error for the
 // terminal and the logs (first, since the message box waits for the player),
@@ -33,6 +37,7 @@ END_OF_FUNCTION(Retrace_Tick)
 
 void init()
 {
+    End_When_The_Display_Is_Lost();
     Set_Window_Icon();
     if (allegro_init() != 0)
         Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
@@ -40,6 +45,15 @@ void init()
     int depth = desktop_color_depth();
     if (depth == 0)
         depth = 32;
+    // A palette desktop cannot show the artwork: the library's conversion
+    // for one leaves a few dozen colours, and at 8 bits its translucency
+    // would need a colour map of its own.
+    if (depth < LOWEST_DEPTH) {
+        char why[128];
+        std::snprintf(why, sizeof why,
+                      "Vasteron cannot start: the desktop has %d-bit colour; it needs 15 bits or more", depth);
+        Exit_With_Message(why);
+    }
     set_color_depth(depth);
 
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0)

@@ -14,6 +14,9 @@ const char EMPTY[] = "file is empty";
 const char TRUNCATED[] = "file is truncated";
 const char BAD_WIDTH[] = "width is not between 1 and 4096 pixels";
 const char BAD_HEIGHT[] = "height is not between 1 and 4096 pixels";
+// Some encoders write each row's padding as pixels: the library would write
+// those past the row, over the start of the row below and past the picture.
+const char OVERRUN[] = "has a compressed run that overruns its row; save it uncompressed";
 
 constexpr long long BMP_FILE_HEADER = 14;
 constexpr long long WINDOWS_HEADER = 40;
@@ -45,6 +48,66 @@ bool Masks_Readable(uint32_t bits, const unsigned char *masks)
     if (bits == 16)
         return (r == 0xF800 && g == 0x07E0 && b == 0x001F) || (r == 0x7C00 && g == 0x03E0 && b == 0x001F);
     return r == 0xFF0000 && g == 0x00FF00 && b == 0x0000FF;
+}
+
+// Walks the run-length compressed pixels of an RLE8 or RLE4 picture from
+// `at` the way the library decodes them: rows from the bottom one up, each
+// from the left. The library writes every run and every copied stretch into
+// its row unchecked, and moves by every jump unchecked, so each must stay
+// inside its row and the picture; and the data must end with the
+// end-of-picture mark, after the last row at the latest.
+const char *Walk_Rle(const unsigned char *data, std::size_t size, std::size_t at, long long width,
+                     long long height, bool four_bits)
+{
+    long long x = 0, row = height - 1;
+    for (;;) {
+        if (size - at < 2)
+            return TRUNCATED;
+        const long long count = data[at], code = data[at + 1];
+        at += 2;
+        if (count > 0) {   // `count` pixels of one value (RLE4: two alternating)
+            if (x + count > width)
+                return OVERRUN;
+            x += count;
+            continue;
+        }
+        switch (code) {
+        case 0:   // end of the row
+            x = 0;
+            // Past the top row the library stops reading: only the mark may follow.
+            if (--row < 0) {
+                if (size - at < 2)
+                    return TRUNCATED;
+                if (data[at] != 0 || data[at + 1] != 1)
+                    return "has more compressed rows than its height";
+                return nullptr;
+            }
+            break;
+        case 1:   // end of the picture; rows not reached stay colour 0
+            return nullptr;
+        case 2: {   // a jump right and up
+            if (size - at < 2)
+                return TRUNCATED;
+            const long long right = data[at], up = data[at + 1];
+            at += 2;
+            if (x + right > width || row - up < 0)
+                return "has a compressed jump that leaves the picture";
+            x += right;
+            row -= up;
+            break;
+        }
+        default: {   // `code` pixels as they stand, padded to a 16-bit word
+            if (x + code > width)
+                return OVERRUN;
+            const long long bytes = four_bits ? (code + 3) / 4 * 2 : (code + 1) / 2 * 2;
+            if ((long long)(size - at) < bytes)
+                return TRUNCATED;
+            at += bytes;
+            x += code;
+            break;
+        }
+        }
+    }
 }
 
 struct Pcx_Picture {
@@ -184,8 +247,9 @@ const char *Check_Bmp(const unsigned char *data, std::size_t size)
         return BAD_HEIGHT;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return "has a bit depth the library cannot read (1, 4, 8, 16, 24 or 32 bits)";
-    if (compression == BI_RLE8 || compression == BI_RLE4)
-        return "is run-length compressed; save it uncompressed";
+    const bool run_length = compression == BI_RLE8 || compression == BI_RLE4;
+    if (run_length && bits != (compression == BI_RLE8 ? 8u : 4u))
+        return "is run-length compressed at a depth other than RLE8's 8 bits or RLE4's 4 bits";
 
     long long header_end = BMP_FILE_HEADER + header;
     if (compression == BI_BITFIELDS) {
@@ -196,7 +260,7 @@ const char *Check_Bmp(const unsigned char *data, std::size_t size)
         if (!Masks_Readable(bits, data + header_end))
             return "has colour masks the library cannot read; save it as a 24-bit Windows 3 BMP";
         header_end += MASKS_SIZE;
-    } else if (compression != BI_RGB) {
+    } else if (compression != BI_RGB && !run_length) {
         return "uses a compression the library cannot read; save it uncompressed";
     }
 
@@ -204,6 +268,8 @@ const char *Check_Bmp(const unsigned char *data, std::size_t size)
         return "pixel data offset points into the header";
     if (offset > (long long)size)
         return "pixel data offset lies past the end of the file";
+    if (run_length)
+        return Walk_Rle(data, size, std::size_t(offset), width, height, compression == BI_RLE4);
     // Every row is padded to a whole number of 4-byte words.
     const long long stride = (width * bits + 31) / 32 * 4;
     if ((long long)size - offset < stride * height)

@@ -16,8 +16,10 @@ constexpr int FONT_GLYPH_LIMIT = 224;
 // Each check takes the whole file's bytes and returns null when the library
 // can be trusted with them, else a fixed one-line reason ("file is truncated").
 
-// A BMP: the Windows 3 (or OS/2) header, sane size, bottom-up rows,
-// uncompressed pixels of a depth the library reads, and all its rows present.
+// A BMP: the Windows 3 (or OS/2) header, sane size, bottom-up rows, and
+// either uncompressed pixels of a depth the library reads with all its rows
+// present, or RLE8 / RLE4 compressed pixels whose every run and jump stays
+// inside its row and the picture, ending with the end-of-picture mark.
 const char *Check_Bmp(const unsigned char *data, std::size_t size);
 
 // The font's PCX: a 256-colour, run-length encoded PCX of sane size whose

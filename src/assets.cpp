@@ -3,6 +3,7 @@
 // and each is checked before the library is trusted with it.
 #include "assets.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,21 +123,49 @@ void Say_Missing(const char *name, char (&why)[ASSET_ERROR_SIZE])
                   name, folder);
 }
 
+// What a data file is when it is not a plain file, for the reason.
+const char *Kind_Of(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "something else";
+}
+
 // The whole file, for the checks; the library then reads it again by name.
+// Only a plain file is opened: opening a named pipe waits for a writer, and
+// a device may never end. The open itself cannot wait either, should the
+// file be swapped for a pipe after the look.
 bool Read_File(const char *name, std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
 {
-    std::FILE *file = std::fopen(name, "rb");
-    if (!file) {
+    struct stat status;
+    if (stat(name, &status) != 0) {
         if (errno == ENOENT)
             Say_Missing(name, why);
         else
             std::snprintf(why, sizeof why, "cannot load %s: cannot open it (%s)", name, std::strerror(errno));
         return false;
     }
-    struct stat status;
+    if (!S_ISREG(status.st_mode)) {
+        std::snprintf(why, sizeof why, "cannot load %s: is %s, not a plain file", name, Kind_Of(status.st_mode));
+        return false;
+    }
+    const int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    std::FILE *file = fd < 0 ? nullptr : fdopen(fd, "rb");
+    if (!file) {
+        std::snprintf(why, sizeof why, "cannot load %s: cannot open it (%s)", name, std::strerror(errno));
+        if (fd >= 0)
+            close(fd);
+        return false;
+    }
     bool read = false;
-    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) {
-        std::snprintf(why, sizeof why, "cannot load %s: not a plain file", name);
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        std::snprintf(why, sizeof why, "cannot load %s: is %s, not a plain file", name, Kind_Of(status.st_mode));
     } else if (status.st_size > FILE_SIZE_LIMIT) {
         std::snprintf(why, sizeof why, "cannot load %s: file is too large for a picture of the game", name);
     } else {

@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <climits>
+
 #include "assets.h"
 #include "controls.h"
 #include "debug_text.h"
@@ -90,7 +92,9 @@ void Run_Frame_Pass()
         Draw_Far_Map_View();
 
     Draw_Debug_Text();
-    frame++;   // after the text: the first frame reads 0
+    // After the text: the first frame reads 0. After a year of play the count
+    // goes on from INT_MIN as a 32-bit int wraps; frame + 1 is undefined there.
+    frame = frame == INT_MAX ? INT_MIN : frame + 1;
 }
 
 void Run_Frame_Loop()

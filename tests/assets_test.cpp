@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -163,6 +167,8 @@ void Limit_Address_Space()
 [[noreturn]] void Load_In_Child()
 {
     Limit_Address_Space();
+    // A load that waits forever ends by SIGALRM: a failure, not a hung test.
+    alarm(10);
     FONT *library_font = font;
     char why[ASSET_ERROR_SIZE];
     if (Load_Assets(why)) {
@@ -364,6 +370,28 @@ TEST_F(Assets, FailureAfterTheFontPutsTheLibraryFontBack)
         EXPECT_EQ(*global, nullptr);
 }
 
+// The ship sheet saved RLE8 compressed, rows of one run each: colour 2 in
+// the top 40 rows, colour 1 below.
+TEST_F(Assets, RunLengthCompressedSheetsLoad)
+{
+    Write_Good_Files();
+    Bytes stream;
+    for (int row = 0; row < 101; row++)   // the bottom row first
+        stream.insert(stream.end(), {50, row < 61 ? uint8_t(1) : uint8_t(2), 0, 0});
+    stream.insert(stream.end(), {0, 1});
+    Write_Bytes("Space_ship_1.bmp", Make_Rle_Bmp(50, 101, 8, stream));
+
+    char why[ASSET_ERROR_SIZE] = "";
+    ASSERT_TRUE(Load_Assets(why)) << why;
+    EXPECT_EQ(SpaceShips->w, 50);
+    EXPECT_EQ(SpaceShips->h, 101);
+    EXPECT_EQ(bitmap_color_depth(SpaceShips), 32);
+    const int top = getpixel(SpaceShips, 0, 0), bottom = getpixel(SpaceShips, 49, 100);
+    EXPECT_NE(top, bottom);
+    EXPECT_EQ(Count_Colour(SpaceShips, 0, 0, 49, 39, top), 50 * 40);
+    EXPECT_EQ(Count_Colour(SpaceShips, 0, 40, 49, 100, bottom), 50 * 61);
+}
+
 // ---------------------------------------------------------------- damaged files
 
 class Each_File : public Assets, public ::testing::WithParamInterface<int> {};
@@ -405,6 +433,67 @@ TEST_P(Each_File, MissingEmptyTruncatedOrGarbageIsNamed)
 
 INSTANTIATE_TEST_SUITE_P(Files, Each_File, ::testing::Range(0, 11));
 
+// A Unix socket bound at `path`, as a stray program might leave one.
+void Make_Socket(const char *path)
+{
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path);
+    ASSERT_EQ(bind(s, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    close(s);
+}
+
+// A named pipe with no writer (opening it to read would wait for ever), a
+// folder, a device and a socket in place of a sheet or of the font: each is
+// refused by name at once.
+TEST_F(Assets, DataFilesThatAreNotPlainFilesAreRefusedWithoutWaiting)
+{
+    Write_Good_Files();
+    struct Case {
+        const char *file;
+        std::function<void(const char *)> make;
+        const char *reason;
+    } cases[] = {
+        {"Star_Types.bmp", [](const char *f) { ASSERT_EQ(mkfifo(f, 0644), 0); }, "is a named pipe, not a plain file"},
+        {FONT_FILE, [](const char *f) { ASSERT_EQ(mkfifo(f, 0644), 0); }, "is a named pipe, not a plain file"},
+        {"Wallpaper.bmp", [](const char *f) { ASSERT_EQ(mkdir(f, 0755), 0); }, "is a folder, not a plain file"},
+        {"Space_gui.bmp", [](const char *f) { ASSERT_EQ(symlink("/dev/zero", f), 0); }, "is a device, not a plain file"},
+        {FONT_FILE, [](const char *f) { ASSERT_EQ(symlink("/dev/null", f), 0); }, "is a device, not a plain file"},
+        {"Gui_radar_stuff.bmp", Make_Socket, "is a socket, not a plain file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reason);
+        const Bytes good = Read_Bytes(c.file);
+        ASSERT_EQ(std::remove(c.file), 0);
+        c.make(c.file);
+        Expect_Refused(c.file, c.reason);
+        ASSERT_EQ(std::remove(c.file), 0);
+        Write_Bytes(c.file, good);
+    }
+}
+
+// A pipe that does have a writer is not read either: what waits in it is
+// still there after the refusal.
+TEST_F(Assets, ANamedPipeIsNeverRead)
+{
+    Write_Good_Files();
+    const Bytes good = Read_Bytes("Star_Types.bmp");
+    ASSERT_EQ(std::remove("Star_Types.bmp"), 0);
+    ASSERT_EQ(mkfifo("Star_Types.bmp", 0644), 0);
+    const int pipe = open("Star_Types.bmp", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipe, 0);
+    ASSERT_EQ(write(pipe, good.data(), 4096), 4096);
+
+    Expect_Refused("Star_Types.bmp", "is a named pipe, not a plain file");
+
+    std::vector<unsigned char> left(8192);
+    EXPECT_EQ(read(pipe, left.data(), left.size()), 4096);
+    EXPECT_TRUE(std::equal(good.begin(), good.begin() + 4096, left.begin()));
+    close(pipe);
+}
+
 struct Damage {
     const char *what;
     const char *file;
@@ -415,7 +504,7 @@ struct Damage {
 const char NEWER[] = "has a newer BMP header (version 4 or 5); save it as a Windows 3 BMP";
 const char BAD_WIDTH[] = "width is not between 1 and 4096 pixels";
 const char BAD_HEIGHT[] = "height is not between 1 and 4096 pixels";
-const char RLE[] = "is run-length compressed; save it uncompressed";
+const char OVERRUN[] = "has a compressed run that overruns its row; save it uncompressed";
 
 Bmp_Fields Sized(int32_t w, int32_t h, long long data = 200)
 {
@@ -427,18 +516,14 @@ Bmp_Fields Sized(int32_t w, int32_t h, long long data = 200)
 }
 
 // Encoded runs of 200 pixels on a 4-pixel row.
-Bytes Rle_Past_A_Row(uint16_t bits, uint32_t compression)
+Bytes Rle_Past_A_Row(uint16_t bits)
 {
-    Bmp_Fields f;
-    f.bits = bits;
-    f.compression = compression;
-    f.data = 0;
-    Bytes b = Make_Bmp(f);
+    Bytes stream;
     for (int i = 0; i < 40; i++) {
-        b.push_back(200);
-        b.push_back(0x17);
+        stream.push_back(200);
+        stream.push_back(0x17);
     }
-    return b;
+    return Make_Rle_Bmp(4, 2, bits, stream);
 }
 
 // A font picture that is really a PCX, but of the given picture.
@@ -461,8 +546,8 @@ Bytes Font_Of(int glyphs)
 }
 
 const Damage DAMAGES[] = {
-    {"RLE8 with runs past a row", "Star_Types.bmp", [] { return Rle_Past_A_Row(8, 1); }, RLE},
-    {"RLE4 with runs past a row", "Space_ship_1.bmp", [] { return Rle_Past_A_Row(4, 2); }, RLE},
+    {"RLE8 with runs past a row", "Star_Types.bmp", [] { return Rle_Past_A_Row(8); }, OVERRUN},
+    {"RLE4 with runs past a row", "Space_ship_1.bmp", [] { return Rle_Past_A_Row(4); }, OVERRUN},
     {"width x height overflows int", "BMP_Planets_Rocky.bmp", [] { return Make_Bmp(Sized(0x40000000, 4)); }, BAD_WIDTH},
     {"65536 x 65536", "Wallpaper.bmp", [] { return Make_Bmp(Sized(65536, 65536)); }, BAD_WIDTH},
     {"20000 x 20000 in 300 bytes", "Info_Bracket.bmp", [] { return Make_Bmp(Sized(20000, 20000, 246)); }, BAD_WIDTH},
@@ -735,6 +820,119 @@ TEST(Asset_Checks, OtherReadableKindsOfBmpPass)
     EXPECT_STREQ(Check_Bmp(wide.data(), wide.size()), "width is not between 1 and 4096 pixels");
 }
 
+// The library's pixels of an RLE picture (colour indices, rows top first).
+std::vector<int> Rle_Pixels(const Bytes &bmp, int w, int h)
+{
+    char dir[] = "/tmp/vasteron_rle_XXXXXX";
+    EXPECT_NE(mkdtemp(dir), nullptr);
+    const std::string file = std::string(dir) + "/rle.bmp";
+    Write_Bytes(file, bmp);
+    set_color_conversion(COLORCONV_NONE);
+    BITMAP *picture = load_bitmap(file.c_str(), NULL);
+    set_color_conversion(COLORCONV_TOTAL);
+    std::remove(file.c_str());
+    rmdir(dir);
+    std::vector<int> pixels;
+    if (!picture)
+        return pixels;
+    EXPECT_EQ(picture->w, w);
+    EXPECT_EQ(picture->h, h);
+    for (int y = 0; y < picture->h; y++)
+        for (int x = 0; x < picture->w; x++)
+            pixels.push_back(getpixel(picture, x, y));
+    destroy_bitmap(picture);
+    return pixels;
+}
+
+// Valid compressed pixels pass, and the library reads them as the format
+// describes them. Expected pixels worked out by hand from the format.
+TEST(Asset_Checks, ValidRleBmpsPassAndReadAsTheFormatSays)
+{
+    Start_Headless(32);
+    struct Case {
+        const char *what;
+        int w, h;
+        uint16_t bits;
+        Bytes stream;
+        std::vector<int> pixels;
+    } cases[] = {
+        {"RLE8 runs, a padded copy and row ends", 4, 3, 8,
+         {4, 5, 0, 0,  0, 3, 1, 2, 3, 0, 1, 9, 0, 0,  2, 7, 0, 0,  0, 1},
+         {7, 7, 0, 0,  1, 2, 3, 9,  5, 5, 5, 5}},
+        {"RLE8 ending early: the rows not reached stay 0", 3, 3, 8,
+         {3, 4, 0, 1},
+         {0, 0, 0,  0, 0, 0,  4, 4, 4}},
+        {"RLE8 jumping right and up", 4, 3, 8,
+         {1, 6, 0, 2, 2, 1, 1, 8, 0, 0, 4, 3, 0, 0, 0, 1},
+         {3, 3, 3, 3,  0, 0, 0, 8,  6, 0, 0, 0}},
+        {"RLE8 whole row in one copy, then the end mark", 3, 1, 8,
+         {0, 3, 7, 8, 9, 0, 0, 1},
+         {7, 8, 9}},
+        {"RLE4 runs alternate, copies come four to a word", 5, 2, 4,
+         {5, 0x12, 0, 0,  0, 5, 0x34, 0x56, 0x70, 0x00, 0, 0,  0, 1},
+         {3, 4, 5, 6, 7,  1, 2, 1, 2, 1}},
+        {"RLE4 ending on the top row with the end mark", 2, 1, 4,
+         {2, 0x9A, 0, 1},
+         {9, 10}},
+    };
+    for (const Case &c : cases) {
+        const Bytes b = Make_Rle_Bmp(c.w, c.h, c.bits, c.stream);
+        EXPECT_EQ(Check_Bmp(b.data(), b.size()), nullptr) << c.what;
+        EXPECT_EQ(Rle_Pixels(b, c.w, c.h), c.pixels) << c.what;
+    }
+}
+
+// Every stream the library would write outside its row or picture, or read
+// past the end of, is refused by name; on a 4 x 2 picture unless told.
+TEST(Asset_Checks, RleStreamsLeavingTheirRowOrPictureAreRefused)
+{
+    const char JUMP[] = "has a compressed jump that leaves the picture";
+    const char CUT[] = "file is truncated";
+    struct Case {
+        const char *what;
+        uint16_t bits;
+        Bytes stream;
+        const char *reason;
+    } cases[] = {
+        {"a run past its row", 8, {5, 1, 0, 0, 4, 1, 0, 1}, OVERRUN},
+        {"pixels past the row, as padding", 8, {4, 1, 2, 0, 0, 0, 4, 1, 2, 0, 0, 0, 0, 1}, OVERRUN},
+        {"runs adding up past the row", 8, {3, 1, 2, 1, 0, 1}, OVERRUN},
+        {"a copy past its row", 8, {0, 5, 1, 2, 3, 4, 5, 0, 0, 1}, OVERRUN},
+        {"a run after a jump to the row's end", 8, {0, 2, 4, 0, 1, 1, 0, 1}, OVERRUN},
+        {"a jump right past the row", 8, {2, 1, 0, 2, 3, 0, 0, 1}, JUMP},
+        {"a jump up past the top", 8, {0, 2, 0, 2, 0, 1}, JUMP},
+        {"more rows than its height", 8, {1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1},
+         "has more compressed rows than its height"},
+        {"no end mark after the last row", 8, {4, 1, 0, 0, 4, 1, 0, 0}, CUT},
+        {"ending inside a row", 8, {2, 1}, CUT},
+        {"no pixels at all", 8, {}, CUT},
+        {"a code without its value", 8, {2}, CUT},
+        {"a copy cut short", 8, {0, 4, 1, 2}, CUT},
+        {"a copy without its padding byte", 8, {0, 3, 1, 2, 3}, CUT},
+        {"a jump cut short", 8, {0, 2, 1}, CUT},
+        {"RLE4: a run past its row", 4, {5, 0x12, 0, 1}, OVERRUN},
+        {"RLE4: a copy past its row", 4, {0, 5, 0x12, 0x34, 0x50, 0, 0, 1}, OVERRUN},
+        {"RLE4: a copy short of its word", 4, {0, 3, 0x12}, CUT},
+    };
+    for (const Case &c : cases) {
+        const Bytes b = Make_Rle_Bmp(4, 2, c.bits, c.stream);
+        EXPECT_STREQ(Check_Bmp(b.data(), b.size()), c.reason) << c.what;
+    }
+
+    // Only RLE8 at 8 bits and RLE4 at 4 bits.
+    for (const auto &kind : {std::pair<uint16_t, uint32_t>{24, 1}, {4, 1}, {8, 2}, {1, 2}}) {
+        Bmp_Fields f;
+        f.bits = kind.first;
+        f.compression = kind.second;
+        f.data = 0;
+        Bytes b = Make_Bmp(f);
+        b.insert(b.end(), {0, 1});
+        EXPECT_STREQ(Check_Bmp(b.data(), b.size()),
+                     "is run-length compressed at a depth other than RLE8's 8 bits or RLE4's 4 bits")
+            << kind.first << " bits, compression " << kind.second;
+    }
+}
+
 TEST(Asset_Checks, EveryCutOfAGoodFileIsRefused)
 {
     Start_Headless(32);
@@ -752,6 +950,10 @@ TEST(Asset_Checks, EveryCutOfAGoodFileIsRefused)
     ASSERT_EQ(Check_Font_Grid(font_bytes.data(), font_bytes.size()), nullptr);
     for (std::size_t size = 0; size < sheet.size(); size++)
         EXPECT_NE(Check_Bmp(sheet.data(), size), nullptr) << size;
+    const Bytes rle = Make_Rle_Bmp(5, 2, 8, {0, 3, 1, 2, 3, 0, 2, 4, 0, 0, 5, 6, 0, 0, 0, 1});
+    ASSERT_EQ(Check_Bmp(rle.data(), rle.size()), nullptr);
+    for (std::size_t size = 0; size < rle.size(); size++)
+        EXPECT_NE(Check_Bmp(rle.data(), size), nullptr) << "RLE8 cut at " << size;
     // The PCX's rows end where its trailing palette starts.
     for (std::size_t size = 0; size < font_bytes.size() - 769; size++)
         EXPECT_NE(Check_Font_Grid(font_bytes.data(), size), nullptr) << size;

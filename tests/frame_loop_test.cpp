@@ -2,6 +2,7 @@
 // the speed clamp, the view choice and the debug text.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -126,6 +127,19 @@ TEST_F(Frame_Loop, FirstFrameShowsTheFlightViewAndCountsFromZero)
     EXPECT_EQ(frame, 1);
     Run_Frame_Pass();
     EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 1", amber));
+}
+
+// After a year of play: the frame showing INT_MAX is followed by INT_MIN,
+// as a 32-bit count wraps, and the count goes on from there.
+TEST_F(Frame_Loop, TheCountWrapsAfterIntMax)
+{
+    frame = INT_MAX;
+    Run_Frame_Pass();
+    EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 2147483647", amber));
+    EXPECT_EQ(frame, INT_MIN);
+    Run_Frame_Pass();
+    EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: -2147483648", amber));
+    EXPECT_EQ(frame, INT_MIN + 1);
 }
 
 TEST_F(Frame_Loop, HoldingCKeepsTheCountAtZero)

@@ -300,6 +300,29 @@ TEST_F(System_Map, ArrowAtTheCentreTurnedByTheHeading)
     }
 }
 
+// The arrow is the library's rotated picture, pixel for pixel, at every heading.
+TEST_F(System_Map, ArrowIsTheLibrarysRotatedPicture)
+{
+    Init_Game_Data();
+    BITMAP *drawn = create_bitmap(Buffer->w, Buffer->h);
+    for (int units = 0; units < 256; units += 7) {
+        Space_Vessel[PLAYER].heading = units + 0.25f;
+        clear_to_color(Buffer, black);
+        Draw_Zoom_View(NEAR);
+        blit(Buffer, drawn, 0, 0, 0, 0, Buffer->w, Buffer->h);
+
+        clear_to_color(Buffer, black);
+        Draw_Celestial_Objects_Zoom(NEAR);
+        rotate_sprite(Buffer, Zoom_Ship_Icon, 397, 297, itofix(units));
+        int differing = 0;
+        for (int y = 0; y < Buffer->h; y++)
+            for (int x = 0; x < Buffer->w; x++)
+                differing += getpixel(Buffer, x, y) != getpixel(drawn, x, y);
+        EXPECT_EQ(differing, 0) << "heading " << units;
+    }
+    destroy_bitmap(drawn);
+}
+
 // Each map through a whole frame: no cockpit, only its own map over the
 // wallpaper and stars, and the readout on its legend.
 TEST_F(System_Map, EachMapFrameShowsItsOwnMapAndTheReadoutOnItsLegend)

@@ -183,6 +183,45 @@ TEST_F(Ships, PlayerShipTurnsByThePlayersHeadingWhereverItIsPut)
     EXPECT_EQ(Lit_Pixels(Buffer), 49 * 49);
 }
 
+// Ships whose corner lies left of, above, or both of the buffer: exactly what
+// the library draws at a positive corner of a larger bitmap, shifted back.
+TEST_F(Ships, ShipsCutByTheBuffersTopOrLeftEdgeAreDrawnWhole)
+{
+    constexpr int MARGIN = 100;
+    struct Corner {
+        const char *where;
+        int x, y;
+    } corners[] = {{"left", -20, 100}, {"above", 100, -30}, {"both", -20, -30}};
+    BITMAP *reference = create_bitmap(815 + MARGIN, 615 + MARGIN);
+    auto expect_shifted = [&](const char *who, const Corner &c, int units) {
+        clear_to_color(reference, black());
+        rotate_sprite(reference, Sprite_SpaceShip_PLAYER, c.x + MARGIN, c.y + MARGIN, itofix(units));
+        int differing = 0;
+        for (int y = 0; y < 615; y++)
+            for (int x = 0; x < 815; x++)
+                differing += getpixel(Buffer, x, y) != getpixel(reference, x + MARGIN, y + MARGIN);
+        EXPECT_EQ(differing, 0) << who << " " << c.where << ", heading " << units;
+        EXPECT_GT(Lit_Pixels(Buffer), 100) << who << " " << c.where;
+    };
+    for (const Corner &c : corners) {
+        for (int units : {0, 37, 64, 200}) {
+            // Another vessel: its corner is its offset from the player plus (377, 250).
+            Clear_Buffer();
+            Place_Vessel(PLAYER, 0, 0);
+            Place_Vessel(2, c.x - 377.0f, c.y - 250.0f, 13, 13, units + 0.5f);
+            Draw_Space_Vessels();
+            expect_shifted("vessel", c, units);
+
+            // The player's own ship, wherever it is put.
+            Clear_Buffer();
+            Space_Vessel[PLAYER].heading = units;
+            Draw_PlayerShip(Sprite_SpaceShip_PLAYER, c.x, c.y);
+            expect_shifted("player", c, units);
+        }
+    }
+    destroy_bitmap(reference);
+}
+
 // A full frame: the ship follows the player's heading and offset_x/offset_y,
 // the shield stays unturned at (375, 250).
 TEST_F(Ships, ShieldStaysUnturnedAtItsPlaceOverTheShip)

@@ -3,6 +3,7 @@
 #include "flight_view/vessels.h"
 
 #include "assets.h"
+#include "rotated_sprite.h"
 #include "screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
@@ -41,11 +42,11 @@ void Draw_Space_Vessels()
 
         const int sx = Clip_Coord(static_cast<long long>(vx) - px - vessel.half_w + VESSEL_SCREEN_X);
         const int sy = Clip_Coord(static_cast<long long>(vy) - py - vessel.half_h + VESSEL_SCREEN_Y);
-        rotate_sprite(Buffer, Sprite_SpaceShip_PLAYER, sx, sy, Heading_Angle(vessel.heading));
+        Draw_Rotated_Sprite(Buffer, Sprite_SpaceShip_PLAYER, sx, sy, Heading_Angle(vessel.heading));
     }
 }
 
 void Draw_PlayerShip(BITMAP *sprite, int x, int y)
 {
-    rotate_sprite(Buffer, sprite, x, y, Heading_Angle(Space_Vessel[PLAYER].heading));
+    Draw_Rotated_Sprite(Buffer, sprite, x, y, Heading_Angle(Space_Vessel[PLAYER].heading));
 }

@@ -7,6 +7,7 @@
 #include "assets.h"
 #include "body_looks.h"
 #include "instruments/cockpit_layout.h"
+#include "rotated_sprite.h"
 #include "screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
@@ -68,5 +69,5 @@ void Draw_Zoom_View(int divisor)
 {
     Draw_Celestial_Objects_Zoom(divisor);
 
-    rotate_sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP, Heading_Angle(Space_Vessel[PLAYER].heading));
+    Draw_Rotated_Sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP, Heading_Angle(Space_Vessel[PLAYER].heading));
 }

@@ -76,6 +76,66 @@ std::string Write(const char *name, const uint8_t *data, size_t size)
     return path;
 }
 
+// The colour indices an RLE8 or RLE4 stream stands for, rows top first,
+// decoded here from the format on its own: the check accepted the stream, so
+// every run and jump stays inside the picture and the end mark is there.
+// Marks each kind of step met, so the fuzzer keeps streams of each.
+std::vector<int> Rle_Pixels(const uint8_t *data, size_t size, long long w, long long h, bool four_bits)
+{
+    std::vector<int> pixels(size_t(w * h), 0);
+    size_t at = Read32(data + 10);
+    long long x = 0, row = h - 1;
+    for (;;) {
+        Require(at + 2 <= size, "the compressed pixels run past the end of the file");
+        const int count = data[at], code = data[at + 1];
+        at += 2;
+        if (count > 0) {
+            Mark(92);
+            for (int i = 0; i < count; i++, x++)
+                pixels[size_t(row * w + x)] = four_bits ? (i % 2 ? code & 15 : code >> 4) : code;
+        } else if (code == 0) {
+            Mark(93);
+            x = 0;
+            if (--row < 0)
+                return pixels;
+        } else if (code == 1) {
+            Mark(94);
+            return pixels;
+        } else if (code == 2) {
+            Mark(95);
+            x += data[at];
+            row -= data[at + 1];
+            at += 2;
+        } else {
+            Mark(96);
+            for (int i = 0; i < code; i++, x++) {
+                const uint8_t byte = data[at + (four_bits ? i / 2 : i)];
+                pixels[size_t(row * w + x)] = four_bits ? (i % 2 ? byte & 15 : byte >> 4) : byte;
+            }
+            at += four_bits ? (code + 3) / 4 * 2 : (code + 1) / 2 * 2;
+        }
+    }
+}
+
+// A compressed sheet as the library reads it, in its own colour indices:
+// each pixel must be the one the stream stands for. A run the library wrote
+// past its row would show here as a pixel of the next row.
+void Compare_Rle_Sheet(const std::string &path, const uint8_t *data, size_t size, long long w, long long h,
+                       bool four_bits)
+{
+    const std::vector<int> expected = Rle_Pixels(data, size, w, h, four_bits);
+    set_color_conversion(COLORCONV_NONE);
+    BITMAP *picture = load_bitmap(path.c_str(), nullptr);
+    set_color_conversion(COLORCONV_TOTAL);
+    Require(picture != nullptr, "the library could not read the compressed BMP");
+    Require(bitmap_color_depth(picture) == 8, "the compressed BMP is not paletted");
+    for (long long y = 0; y < h; y++)
+        for (long long x = 0; x < w; x++)
+            Require(getpixel(picture, int(x), int(y)) == expected[size_t(y * w + x)],
+                    "the library's pixels are not the compressed stream's");
+    destroy_bitmap(picture);
+}
+
 // A sheet, at the depth the game might run in; the size's parity picks it so
 // both conversions get their share.
 void Load_Sheet(const uint8_t *data, size_t size)
@@ -86,7 +146,8 @@ void Load_Sheet(const uint8_t *data, size_t size)
     const int depth = size % 2 ? 16 : 32;
 
     const uint32_t bits = os2 ? Read16(data + 24) : Read16(data + 28);
-    const bool masks = !os2 && Read32(data + 30) == 3;
+    const int32_t compression = os2 ? 0 : Read32(data + 30);
+    const bool masks = compression == 3;
     const long long header_end = 14 + (os2 ? 12 : 40) + (masks ? 12 : 0);
     const long long entries = (Read32(data + 10) - header_end) / (os2 ? 3 : 4);
     const int bits_kind = bits == 1 ? 0 : bits == 4 ? 1 : bits == 8 ? 2 : bits == 16 ? 3 : bits == 24 ? 4 : 5;
@@ -95,8 +156,11 @@ void Load_Sheet(const uint8_t *data, size_t size)
     Mark(56 + Log2(h));
     Mark(69 + Log2(w));
     Mark(82 + (entries == 0 ? 0 : entries < 16 ? 1 : entries < 256 ? 2 : entries == 256 ? 3 : 4));
+    Mark(87 + compression);
 
     const std::string path = Write("sheet.bmp", data, size);
+    if (compression == 1 || compression == 2)
+        Compare_Rle_Sheet(path, data, size, w, h, compression == 2);
     set_color_depth(depth);
     BITMAP *sheet = load_bitmap(path.c_str(), nullptr);
     Require(sheet != nullptr, "the library could not read the BMP");

@@ -101,14 +101,6 @@ void Sheets()
     Save("good_1x4096.bmp", Make_Bmp(Sized(1, 4096)));
 
     // What the loader refuses.
-    Bytes rle8 = Make_Bmp([] { Bmp_Fields f = Of(40, 8, 1); f.data = 0; return f; }());
-    Bytes rle4 = Make_Bmp([] { Bmp_Fields f = Of(40, 4, 2); f.data = 0; return f; }());
-    for (int i = 0; i < 40; i++) {
-        rle8.insert(rle8.end(), {200, 0x17});
-        rle4.insert(rle4.end(), {200, 0x17});
-    }
-    Save("rle8_runs_past_a_row.bmp", rle8);
-    Save("rle4_runs_past_a_row.bmp", rle4);
     Save("width_times_height_overflows.bmp", Make_Bmp(Sized(0x40000000, 4, 200)));
     Save("65536x65536.bmp", Make_Bmp(Sized(65536, 65536, 200)));
     Save("20000x20000_in_300_bytes.bmp", Make_Bmp(Sized(20000, 20000, 246)));
@@ -133,6 +125,86 @@ void Sheets()
     Save("cut_in_pixels.bmp", Cut(good, good.size() / 2));
     Save("garbage.bmp", Garbage(good.size(), 7, 'G'));
     Save("empty", {});
+}
+
+// RLE8 (or, with `four_bits`, RLE4 of the low nibbles) of a w x h picture of
+// colour indices, the bottom row first: runs where pixels repeat, copies of
+// three or more where they do not, a row end after each row, the end mark.
+Bytes Rle_Encoded(int w, int h, bool four_bits, unsigned (*pixel)(int x, int y))
+{
+    Bytes stream;
+    for (int y = h - 1; y >= 0; y--) {
+        int x = 0;
+        while (x < w) {
+            int run = 1;
+            while (x + run < w && run < 255 && pixel(x + run, y) == pixel(x, y))
+                run++;
+            int copy = 0;
+            while (x + copy < w && copy < 254 && (x + copy + 1 >= w || pixel(x + copy + 1, y) != pixel(x + copy, y)))
+                copy++;
+            if (run == 1 && copy >= 3) {
+                stream.insert(stream.end(), {0, static_cast<unsigned char>(copy)});
+                Bytes bytes;
+                for (int i = 0; i < copy; i++) {
+                    const unsigned v = pixel(x + i, y) & (four_bits ? 15 : 255);
+                    if (!four_bits)
+                        bytes.push_back(static_cast<unsigned char>(v));
+                    else if (i % 2 == 0)
+                        bytes.push_back(static_cast<unsigned char>(v << 4));
+                    else
+                        bytes.back() |= static_cast<unsigned char>(v);
+                }
+                bytes.resize((bytes.size() + 1) / 2 * 2, 0);
+                stream.insert(stream.end(), bytes.begin(), bytes.end());
+                x += copy;
+            } else {
+                const unsigned v = pixel(x, y) & (four_bits ? 15 : 255);
+                stream.insert(stream.end(), {static_cast<unsigned char>(run),
+                                             static_cast<unsigned char>(four_bits ? v << 4 | v : v)});
+                x += run;
+            }
+        }
+        stream.insert(stream.end(), {0, 0});
+    }
+    stream.insert(stream.end(), {0, 1});
+    return stream;
+}
+
+unsigned Bands(int x, int y)
+{
+    return (x / 5 + y / 3) % 6 == 0 ? unsigned(x * 7 + y) : unsigned(x / 9 + 3 * (y / 4));
+}
+
+void Rle_Sheets()
+{
+    // Every kind of step the library reads, and sheets made of them.
+    Save("good_rle8_steps.bmp", Make_Rle_Bmp(4, 3, 8, {4, 5, 0, 0, 0, 3, 1, 2, 3, 0, 1, 9, 0, 0, 2, 7, 0, 0, 0, 1}));
+    Save("good_rle8_jumps.bmp", Make_Rle_Bmp(4, 3, 8, {1, 6, 0, 2, 2, 1, 1, 8, 0, 0, 4, 3, 0, 0, 0, 1}));
+    Save("good_rle8_ends_early.bmp", Make_Rle_Bmp(3, 3, 8, {3, 4, 0, 1}));
+    Save("good_rle4_steps.bmp", Make_Rle_Bmp(5, 2, 4, {5, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0, 0, 0, 0, 1}));
+    Save("good_rle8_61x37.bmp", Make_Rle_Bmp(61, 37, 8, Rle_Encoded(61, 37, false, Bands)));
+    Save("good_rle4_61x37.bmp", Make_Rle_Bmp(61, 37, 4, Rle_Encoded(61, 37, true, Bands)));
+    Save("good_rle8_300x1.bmp", Make_Rle_Bmp(300, 1, 8, Rle_Encoded(300, 1, false, Bands)));
+
+    // What the loader refuses: runs, copies and jumps that leave their row
+    // or the picture, streams cut short or without their end.
+    Bytes past;
+    for (int i = 0; i < 40; i++)
+        past.insert(past.end(), {200, 0x17});
+    Save("rle8_runs_past_a_row.bmp", Make_Rle_Bmp(4, 2, 8, past));
+    Save("rle4_runs_past_a_row.bmp", Make_Rle_Bmp(4, 2, 4, past));
+    Save("rle8_copy_past_a_row.bmp", Make_Rle_Bmp(4, 2, 8, {0, 5, 1, 2, 3, 4, 5, 0, 0, 1}));
+    Save("rle4_copy_past_a_row.bmp", Make_Rle_Bmp(4, 2, 4, {0, 5, 0x12, 0x34, 0x50, 0, 0, 1}));
+    Save("rle8_jump_past_the_top.bmp", Make_Rle_Bmp(4, 2, 8, {0, 2, 0, 2, 0, 1}));
+    Save("rle8_jump_past_a_row.bmp", Make_Rle_Bmp(4, 2, 8, {2, 1, 0, 2, 3, 0, 0, 1}));
+    Save("rle8_more_rows_than_its_height.bmp", Make_Rle_Bmp(4, 2, 8, {1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1}));
+    Save("rle8_no_end_mark.bmp", Make_Rle_Bmp(4, 2, 8, {4, 1, 0, 0, 4, 1, 0, 0}));
+    Save("rle8_copy_without_padding.bmp", Make_Rle_Bmp(4, 2, 8, {0, 3, 1, 2, 3}));
+    Bytes at_24 = Make_Rle_Bmp(4, 2, 8, {4, 1, 0, 1});
+    at_24[28] = 24;
+    Save("rle8_at_24_bits.bmp", at_24);
+    const Bytes long_one = Make_Rle_Bmp(61, 37, 8, Rle_Encoded(61, 37, false, Bands));
+    Save("rle8_cut_in_pixels.bmp", Cut(long_one, long_one.size() / 2));
 }
 
 void Fonts()
@@ -198,6 +270,7 @@ int main(int argc, char **argv)
         return 1;
     Out_Dir = argv[1];
     Sheets();
+    Rle_Sheets();
     Fonts();
     if (argc == 3)
         Painted(argv[2]);

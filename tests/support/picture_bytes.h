@@ -68,6 +68,26 @@ inline Bytes Make_Bmp(const Bmp_Fields &f)
     return b;
 }
 
+// An RLE8 (8 bits) or RLE4 (4 bits) BMP of w x h, Windows 3 header and a
+// full palette, whose compressed pixels are `stream` as given.
+inline Bytes Make_Rle_Bmp(int32_t w, int32_t h, uint16_t bits, const Bytes &stream)
+{
+    Bmp_Fields f;
+    f.w = w;
+    f.h = h;
+    f.bits = bits;
+    f.compression = bits == 8 ? 1 : 2;
+    f.data = 0;
+    Bytes b = Make_Bmp(f);
+    b.insert(b.end(), stream.begin(), stream.end());
+    const uint32_t file_size = uint32_t(b.size()), data_size = uint32_t(stream.size());
+    for (int i = 0; i < 4; i++) {
+        b[2 + i] = file_size >> (8 * i) & 255;
+        b[34 + i] = data_size >> (8 * i) & 255;
+    }
+    return b;
+}
+
 // A paletted PCX header with the given window and bytes per line, followed by
 // `data` as its encoded pixels.
 inline Bytes Make_Pcx(int xmin, int ymin, int xmax, int ymax, int bytes_per_line, const Bytes &data,

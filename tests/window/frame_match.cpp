@@ -3,7 +3,7 @@
 // the given keys held. Every pixel must match except the frame count line,
 // which depends on when the screenshot was taken.
 // usage: frame_match SCREENSHOT.bmp DATA_DIR KEYS DEPTH
-//   KEYS: e.g. "1", "2", "3", "s"; DEPTH: the game's colour depth, 16 or 32
+//   KEYS: e.g. "1", "2", "3", "s"; DEPTH: the game's colour depth, 15, 16 or 32
 #include <allegro.h>
 #include <unistd.h>
 
@@ -36,6 +36,9 @@ int Key_Code(char c)
 // the window has.
 void Use_Window_Pixel_Layout()
 {
+    _rgb_r_shift_15 = 10;
+    _rgb_g_shift_15 = 5;
+    _rgb_b_shift_15 = 0;
     _rgb_r_shift_16 = 11;
     _rgb_g_shift_16 = 5;
     _rgb_b_shift_16 = 0;
@@ -45,10 +48,12 @@ void Use_Window_Pixel_Layout()
 }
 
 // Whether a pixel of the headless frame shows as the screenshot's 8-bit
-// channels: at 16 bits only the top 5, 6 and 5 bits survive the screen.
+// channels: at 15 and 16 bits only the top 5 (6 for green at 16) survive the screen.
 bool Same(int pixel, int depth, int shot_pixel)
 {
     const int r = getr24(shot_pixel), g = getg24(shot_pixel), b = getb24(shot_pixel);
+    if (depth == 15)
+        return ((pixel >> 10) & 31) == r >> 3 && ((pixel >> 5) & 31) == g >> 3 && (pixel & 31) == b >> 3;
     if (depth == 16)
         return ((pixel >> 11) & 31) == r >> 3 && ((pixel >> 5) & 63) == g >> 2 && (pixel & 31) == b >> 3;
     return getr32(pixel) == r && getg32(pixel) == g && getb32(pixel) == b;
@@ -61,7 +66,7 @@ int main(int argc, char **argv)
     if (argc != 5 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
         return 2;
     const int depth = std::atoi(argv[4]);
-    if (depth != 16 && depth != 32)
+    if (depth != 15 && depth != 16 && depth != 32)
         return 2;
     set_color_depth(24);
     BITMAP *shot = load_bitmap(argv[1], NULL);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# A damaged or missing data file stops the real game at start-up with its
-# name on standard error and status -1 (255), after the window has opened. A
-# missing file's message also names the folder the game looked in and says
-# how to start it where its data is, as when it is started from elsewhere.
+# A damaged, missing or not plain data file stops the real game at start-up
+# with its name on standard error and status -1 (255), after the window has
+# opened. A missing file's message also names the folder the game looked in
+# and says how to start it where its data is, as when it is started from elsewhere.
 # xmessage is kept off the PATH, or its message box would wait for a click.
 # usage: missing_file_test.sh BINARY DATA_DIR
 source "$(dirname "$0")/lib.sh"
@@ -36,4 +36,12 @@ cp "$data/Star_Types.bmp" "$work/data/"
 run_in "$work/data"
 [ "$status" = 255 ] || fail "a truncated file ended the game with status $status"
 grep -qx "cannot load Gui_radar_stuff.bmp: file is truncated" "$work/err" || fail "stderr was: $(cat "$work/err")"
-echo "PASS: missing and truncated files are named, with the folder and a hint; status 255"
+
+# A named pipe with no writer: opening it to read would wait for ever.
+cp "$data/Gui_radar_stuff.bmp" "$work/data/"
+rm "$work/data/Star_Types.bmp"
+mkfifo "$work/data/Star_Types.bmp"
+run_in "$work/data"
+[ "$status" = 255 ] || fail "a named pipe ended the game with status $status"
+grep -qx "cannot load Star_Types.bmp: is a named pipe, not a plain file" "$work/err" || fail "stderr was: $(cat "$work/err")"
+echo "PASS: missing, truncated and pipe files are named, the missing one with the folder and a hint; status 255"

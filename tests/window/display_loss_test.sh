@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Losing the display mid-game, TRIES times: the X server ending as a log-out
+# ends it ("server"), or a window manager's force-quit cutting the game's
+# connection ("windowkill"). Each time the game must end on its own within a
+# second, with one line on standard error and status -1 (255), not a signal.
+# usage: display_loss_test.sh server|windowkill TRIES BINARY DATA_DIR
+source "$(dirname "$0")/lib.sh"
+mode=$1 tries=$2 binary=$3 data=$4
+message="Vasteron ends: the connection to the display was lost"
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Waits up to a second for the game to end; sets status and took (ms).
+ended_within_a_second() {
+  local since=$1
+  while kill -0 "$game_pid" 2>/dev/null && [ $(( $(now_ms) - since )) -le 1000 ]; do
+    sleep 0.02
+  done
+  took=$(( $(now_ms) - since ))
+  kill -0 "$game_pid" 2>/dev/null && fail "the game still ran ${took} ms after the display was lost"
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+}
+
+[ "$mode" = windowkill ] && start_x 24
+slowest=0
+for try in $(seq "$tries"); do
+  [ "$mode" = server ] && start_x 24
+  start_game "$data" "$binary"
+  hold Up 0.2   # flying, so the game is busy drawing when the display goes
+  since=$(now_ms)
+  if [ "$mode" = server ]; then
+    kill -TERM "$xvfb_pid"
+  else
+    xdotool windowkill "$wid"
+  fi
+  ended_within_a_second "$since"
+  [ "$status" = 255 ] || fail "try $try: the game ended with status $status: $(cat "$work/game.err")"
+  [ "$(cat "$work/game.err")" = "$message" ] || fail "try $try: stderr was: $(cat "$work/game.err")"
+  [ "$took" -gt "$slowest" ] && slowest=$took
+  [ "$mode" = server ] && stop_x
+done
+echo "PASS: $tries tries ($mode), each ended with 255 and one line; slowest ${slowest} ms"
