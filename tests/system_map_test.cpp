@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "assets.h"
 #include "frame_loop.h"
@@ -284,20 +283,15 @@ TEST_F(System_Map, ArrowAtTheCentreTurnedByTheHeading)
     EXPECT_NEAR((turned.top + turned.bottom) / 2.0, 304, 1);
 
     // Only whole units count, and a whole turn more or less is the same arrow.
-    std::vector<int> quarter(Buffer->w * Buffer->h);
-    for (int y = 0; y < Buffer->h; y++)
-        for (int x = 0; x < Buffer->w; x++)
-            quarter[y * Buffer->w + x] = getpixel(Buffer, x, y);
+    BITMAP *quarter = create_bitmap(Buffer->w, Buffer->h);
+    blit(Buffer, quarter, 0, 0, 0, 0, Buffer->w, Buffer->h);
     for (float heading : {64.9f, 320.0f, -192.0f, 64.0f + 256 * 1000}) {
         clear_to_color(Buffer, black);
         Space_Vessel[PLAYER].heading = heading;
         Draw_Zoom_View(NEAR);
-        int differing = 0;
-        for (int y = 0; y < Buffer->h; y++)
-            for (int x = 0; x < Buffer->w; x++)
-                differing += getpixel(Buffer, x, y) != quarter[y * Buffer->w + x];
-        EXPECT_EQ(differing, 0) << "heading " << heading;
+        EXPECT_EQ(Differing_Pixels(Buffer, quarter), 0) << "heading " << heading;
     }
+    destroy_bitmap(quarter);
 }
 
 // The arrow is the library's rotated picture, pixel for pixel, at every heading.
@@ -314,11 +308,7 @@ TEST_F(System_Map, ArrowIsTheLibrarysRotatedPicture)
         clear_to_color(Buffer, black);
         Draw_Celestial_Objects_Zoom(NEAR);
         rotate_sprite(Buffer, Zoom_Ship_Icon, 397, 297, itofix(units));
-        int differing = 0;
-        for (int y = 0; y < Buffer->h; y++)
-            for (int x = 0; x < Buffer->w; x++)
-                differing += getpixel(Buffer, x, y) != getpixel(drawn, x, y);
-        EXPECT_EQ(differing, 0) << "heading " << units;
+        EXPECT_EQ(Differing_Pixels(Buffer, drawn), 0) << "heading " << units;
     }
     destroy_bitmap(drawn);
 }

@@ -145,11 +145,7 @@ TEST_F(Ships, HeadingTurnsTheShipByItsWholeUnits)
 
         clear_to_color(reference, black());
         rotate_sprite(reference, Sprite_SpaceShip_PLAYER, 377, 250, itofix(c.whole));
-        int differing = 0;
-        for (int y = 230; y < 320; y++)
-            for (int x = 350; x < 450; x++)
-                differing += getpixel(Buffer, x, y) != getpixel(reference, x, y);
-        EXPECT_EQ(differing, 0) << "heading " << c.heading;
+        EXPECT_EQ(Differing_Pixels(Buffer, reference), 0) << "heading " << c.heading;
         EXPECT_LT(Angle_Gap(Nose_Angle(377, 250), c.nose_degrees), 2.0) << "heading " << c.heading;
     }
     destroy_bitmap(reference);
@@ -196,11 +192,8 @@ TEST_F(Ships, ShipsCutByTheBuffersTopOrLeftEdgeAreDrawnWhole)
     auto expect_shifted = [&](const char *who, const Corner &c, int units) {
         clear_to_color(reference, black());
         rotate_sprite(reference, Sprite_SpaceShip_PLAYER, c.x + MARGIN, c.y + MARGIN, itofix(units));
-        int differing = 0;
-        for (int y = 0; y < 615; y++)
-            for (int x = 0; x < 815; x++)
-                differing += getpixel(Buffer, x, y) != getpixel(reference, x + MARGIN, y + MARGIN);
-        EXPECT_EQ(differing, 0) << who << " " << c.where << ", heading " << units;
+        EXPECT_EQ(Differing_Pixels(Buffer, reference, MARGIN, MARGIN), 0)
+            << who << " " << c.where << ", heading " << units;
         EXPECT_GT(Lit_Pixels(Buffer), 100) << who << " " << c.where;
     };
     for (const Corner &c : corners) {

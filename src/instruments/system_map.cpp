@@ -69,5 +69,6 @@ void Draw_Zoom_View(int divisor)
 {
     Draw_Celestial_Objects_Zoom(divisor);
 
-    Draw_Rotated_Sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP, Heading_Angle(Space_Vessel[PLAYER].heading));
+    Draw_Rotated_Sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP,
+                        Heading_Angle(Space_Vessel[PLAYER].heading));
 }

@@ -25,6 +25,15 @@ int Lit_Pixels(BITMAP *bmp)
     return bmp->w * bmp->h - Count_Colour(bmp, makecol(0, 0, 0));
 }
 
+int Differing_Pixels(BITMAP *bmp, BITMAP *reference, int ref_x, int ref_y)
+{
+    int differing = 0;
+    for (int y = 0; y < bmp->h; y++)
+        for (int x = 0; x < bmp->w; x++)
+            differing += getpixel(bmp, x, y) != getpixel(reference, ref_x + x, ref_y + y);
+    return differing;
+}
+
 int Glyph_Pixels(const char *text)
 {
     const int ink = makecol(255, 255, 255);

@@ -13,6 +13,10 @@ int Count_Colour(BITMAP *bmp, int colour);
 // The pixels of `bmp` that are not black.
 int Lit_Pixels(BITMAP *bmp);
 
+// The pixels of `bmp` that differ from `reference`, each (x, y) of `bmp`
+// against (ref_x + x, ref_y + y) of the reference.
+int Differing_Pixels(BITMAP *bmp, BITMAP *reference, int ref_x = 0, int ref_y = 0);
+
 // How many pixels the glyphs of `text` ink in the current font.
 int Glyph_Pixels(const char *text);
 
