@@ -14,9 +14,9 @@
 #include "instruments/scanner.h"
 #include "instruments/system_map.h"
 #include "instruments/velocity_gauge.h"
+#include "world/numbers.h"
 #include "world/records.h"
 #include "world/seed.h"
-#include "world/numbers.h"
 
 namespace {
 

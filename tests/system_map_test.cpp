@@ -9,9 +9,9 @@
 #include "headless.h"
 #include "instruments/system_map.h"
 #include "world/flight_model.h"
+#include "world/numbers.h"
 #include "world/records.h"
 #include "world/seed.h"
-#include "world/numbers.h"
 
 namespace {
 
