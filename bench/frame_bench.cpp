@@ -25,7 +25,7 @@
 #include "world/records.h"
 #include "world/seed.h"
 
-#include "reset_world.h"
+#include "world_setup.h"
 
 namespace {
 
@@ -202,13 +202,13 @@ void Bench_View(benchmark::State &state, int depth, View view)
     Set_Scene(view);
     // The first pass scatters the star field and warms the caches: once a game.
     Hold_Scene();
-    Draw_Frame();
+    Run_Frame_Pass();
 
     Pass_Times times;
     for (auto _ : state) {
         const auto start = Clock::now();
         Hold_Scene();
-        Draw_Frame();
+        Run_Frame_Pass();
         benchmark::ClobberMemory();
         times.Add(start, Clock::now());
     }
@@ -266,7 +266,7 @@ int Dump_Frames(const char *dir)
         for (const View_Scene &scene : VIEW_SCENES) {
             Set_Scene(scene.view);
             Hold_Scene();
-            Draw_Frame();
+            Run_Frame_Pass();
             BITMAP *shown = create_sub_bitmap(Buffer, 0, 0, 800, 600);
             const std::string path =
                 std::string(dir) + "/" + scene.name + "_" + std::to_string(depth) + ".bmp";

@@ -13,9 +13,11 @@ seconds=${1:-60}
 jobs=${2:-1}
 build=build/fuzz
 
+# The game itself is built here too: so clang, as well as gcc, compiles every
+# file of it without a warning.
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVASTERON_FUZZ=ON -DVASTERON_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target asset_checks_fuzz asset_checks_replay fuzz_seeds vasteron_data
+  -DVASTERON_FUZZ=ON -DVASTERON_TESTS=OFF -DVASTERON_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target asset_checks_fuzz asset_checks_replay fuzz_seeds vasteron_data vasteron
 
 seeds=$build/corpus/seeds
 found=$build/corpus/found

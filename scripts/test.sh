@@ -1,25 +1,22 @@
 #!/usr/bin/env bash
 # Builds Vasteron and runs every test: the unit and drawing tests, the real
-# window in a private X server, and the same unit and drawing tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing
-# run of the checks that guard the picture readers.
+# window in a private X server, installing and packaging, a brief run of the
+# frame benchmark, the same unit and drawing tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run of
+# the checks that guard the picture readers. Every build treats a compiler
+# warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASTERON_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
-# The frame benchmark and the start-up stamp are built with the rest, and the
-# benchmark runs once, briefly, so neither can rot unnoticed.
-cmake -S . -B build/test -DVASTERON_BENCH=ON >/dev/null
-cmake --build build/test -j"$jobs" --target vasteron_frame_bench vasteron_first_frame_stamp
-build/test/bench/vasteron_frame_bench --benchmark_min_time=0.001 >/dev/null
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVASTERON_SANITIZE=ON >/dev/null
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVASTERON_SANITIZE=ON -DVASTERON_WERROR=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE window
+ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE 'window|package'
 
 # Under a minute of fuzzing the picture checks; scripts/fuzz.sh SECONDS runs longer.
 scripts/fuzz.sh 50

@@ -21,7 +21,7 @@ constexpr int LOWEST_DEPTH = 15;
 // The one way the game gives up: the reason on standard error for the
 // terminal and the logs (first, since the message box waits for the player),
 // the same text in a message box, then status -1.
-[[noreturn]] void Fail(const char *why)
+[[noreturn]] void Exit_With_Message(const char *why)
 {
     std::fprintf(stderr, "%s\n", why);
     allegro_message("%s\n", why);
@@ -40,7 +40,7 @@ void init()
     End_When_The_Display_Is_Lost();
     Set_Window_Icon();
     if (allegro_init() != 0)
-        Fail("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
+        Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
 
     int depth = desktop_color_depth();
     if (depth == 0)
@@ -52,12 +52,12 @@ void init()
         char why[128];
         std::snprintf(why, sizeof why,
                       "Vasteron cannot start: the desktop has %d-bit colour; it needs 15 bits or more", depth);
-        Fail(why);
+        Exit_With_Message(why);
     }
     set_color_depth(depth);
 
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0)
-        Fail(allegro_error[0] ? allegro_error : "Vasteron cannot open its 800 x 600 window");
+        Exit_With_Message(allegro_error[0] ? allegro_error : "Vasteron cannot open its 800 x 600 window");
     set_window_title(WINDOW_TITLE);
 
     install_timer();
@@ -65,7 +65,7 @@ void init()
     install_int_ex(Retrace_Tick, BPS_TO_TIMER(70));
     // Without a keyboard Escape could never end the game.
     if (install_keyboard() != 0)
-        Fail("Vasteron cannot start: the keyboard could not be installed");
+        Exit_With_Message("Vasteron cannot start: the keyboard could not be installed");
     install_mouse();
     set_mouse_sprite(NULL);
     show_os_cursor(1);
@@ -83,7 +83,7 @@ int main()
 
     char why[ASSET_ERROR_SIZE];
     if (!Load_Assets(why))
-        Fail(why);
+        Exit_With_Message(why);
     Init_Game_Data();
 
     Run_Frame_Loop();

@@ -279,7 +279,7 @@ const char *Check_Bmp(const unsigned char *data, std::size_t size)
 
 const char *Check_Pcx(const unsigned char *data, std::size_t size)
 {
-    Pcx_Picture pcx;
+    Pcx_Picture pcx{};
     if (const char *why = Read_Pcx_Header(data, size, pcx))
         return why;
     if (!Walk_Pcx_Rows(data, size, pcx, nullptr))
@@ -291,7 +291,7 @@ const char *Check_Font_Grid(const unsigned char *data, std::size_t size)
 {
     if (const char *why = Check_Pcx(data, size))
         return why;
-    Pcx_Picture pcx;
+    Pcx_Picture pcx{};
     Read_Pcx_Header(data, size, pcx);
     std::vector<unsigned char> pixels(std::size_t(pcx.width * pcx.height));
     Walk_Pcx_Rows(data, size, pcx, pixels.data());

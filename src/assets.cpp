@@ -60,73 +60,28 @@ BITMAP *SpaceShip_Shield_GRN;
 BITMAP *SpaceShip_Shield_YLW;
 BITMAP *SpaceShip_Shield_RED;
 
+BITMAP **const SHEET_BITMAPS[SHEET_COUNT] = {
+    &GUI_Overlay, &SpaceShips, &Stars, &WallPaper, &Planets_Gasoids,
+    &Planets_Rocky, &Info_Bracket, &GAME_LOGO_1, &GAME_LOGO_2, &RadarStuff,
+};
+
+BITMAP **const SPRITE_BITMAPS[SPRITE_COUNT] = {
+    &GUI_OVERLAY_BMP, &GUI_MAIN_BMP, &Zoom_Status_Pic_1, &Zoom_Status_Pic_2,
+    &Radar_HorizLine, &Radar_VertLine, &Radar_YellowSun, &Radar_RedGiant,
+    &Radar_BlackHole, &Radar_Gasoid_1, &Radar_Gasoid_2, &Radar_Rocky_1,
+    &Radar_Rocky_2, &Radar_Blue_Star, &Radar_Galaxy, &Radar_Ship,
+    &Radar_Friendy_Ship, &Zoom_Ship_Icon, &Sprite_Yellow_Star, &Sprite_RedGiant_Star,
+    &Sprite_Black_Hole, &Sprite_Blue_Star, &Sprite_Planet_Gasoid_1, &Sprite_Planet_Gasoid_2,
+    &Sprite_Planet_Rocky_1, &Sprite_Planet_Rocky_2, &Sprite_SpaceShip_PLAYER, &SpaceShip_Shield_GRN,
+    &SpaceShip_Shield_YLW, &SpaceShip_Shield_RED,
+};
+
 namespace {
-
-const char FONT_FILE[] = "info_font_1.pcx";
-
-struct Sheet_File {
-    const char *name;
-    BITMAP **sheet;
-};
-
-// Loading order.
-constexpr Sheet_File SHEET_FILES[] = {
-    {"Space_gui.bmp", &GUI_Overlay},
-    {"Space_ship_1.bmp", &SpaceShips},
-    {"Star_Types.bmp", &Stars},
-    {"Wallpaper.bmp", &WallPaper},
-    {"BMP_Planets_Gasoids.bmp", &Planets_Gasoids},
-    {"BMP_Planets_Rocky.bmp", &Planets_Rocky},
-    {"Info_Bracket.bmp", &Info_Bracket},
-    {"VYR_Logo.BMP", &GAME_LOGO_1},
-    {"GAME_Logo.BMP", &GAME_LOGO_2},
-    {"Gui_radar_stuff.bmp", &RadarStuff},
-};
 
 // Shutdown order, which is not the loading order.
 constexpr BITMAP **SHEETS_AT_SHUTDOWN[] = {
     &SpaceShips, &Stars, &WallPaper, &Planets_Gasoids, &Planets_Rocky,
     &Info_Bracket, &GAME_LOGO_1, &GAME_LOGO_2, &RadarStuff, &GUI_Overlay,
-};
-
-struct Sprite_Rect {
-    const char *name;
-    BITMAP **sprite;
-    BITMAP **sheet;
-    int x, y, w, h;
-};
-
-constexpr Sprite_Rect SPRITE_RECTS[] = {
-    {"GUI_OVERLAY_BMP", &GUI_OVERLAY_BMP, &GUI_Overlay, 0, 0, 790, 164},
-    {"GUI_MAIN_BMP", &GUI_MAIN_BMP, &GUI_Overlay, 3, 172, 377, 107},
-    {"Zoom_Status_Pic_1", &Zoom_Status_Pic_1, &GUI_Overlay, 400, 180, 144, 34},
-    {"Zoom_Status_Pic_2", &Zoom_Status_Pic_2, &GUI_Overlay, 400, 220, 144, 370},
-    {"Radar_HorizLine", &Radar_HorizLine, &RadarStuff, 0, 0, 106, 2},
-    {"Radar_VertLine", &Radar_VertLine, &RadarStuff, 108, 0, 111, 104},
-    {"Radar_YellowSun", &Radar_YellowSun, &RadarStuff, 0, 4, 19, 19},
-    {"Radar_RedGiant", &Radar_RedGiant, &RadarStuff, 20, 4, 19, 19},
-    {"Radar_BlackHole", &Radar_BlackHole, &RadarStuff, 80, 4, 19, 19},
-    {"Radar_Gasoid_1", &Radar_Gasoid_1, &RadarStuff, 0, 24, 18, 18},
-    {"Radar_Gasoid_2", &Radar_Gasoid_2, &RadarStuff, 20, 24, 18, 18},
-    {"Radar_Rocky_1", &Radar_Rocky_1, &RadarStuff, 60, 24, 18, 18},
-    {"Radar_Rocky_2", &Radar_Rocky_2, &RadarStuff, 80, 24, 18, 18},
-    {"Radar_Blue_Star", &Radar_Blue_Star, &RadarStuff, 40, 54, 18, 18},
-    {"Radar_Galaxy", &Radar_Galaxy, &RadarStuff, 0, 79, 106, 26},
-    {"Radar_Ship", &Radar_Ship, &RadarStuff, 60, 44, 8, 8},
-    {"Radar_Friendy_Ship", &Radar_Friendy_Ship, &RadarStuff, 60, 54, 8, 8},
-    {"Zoom_Ship_Icon", &Zoom_Ship_Icon, &RadarStuff, 90, 44, 15, 14},
-    {"Sprite_Yellow_Star", &Sprite_Yellow_Star, &Stars, 0, 0, 199, 199},
-    {"Sprite_RedGiant_Star", &Sprite_RedGiant_Star, &Stars, 0, 200, 199, 200},
-    {"Sprite_Black_Hole", &Sprite_Black_Hole, &Stars, 300, 97, 100, 100},
-    {"Sprite_Blue_Star", &Sprite_Blue_Star, &Stars, 401, 0, 199, 199},
-    {"Sprite_Planet_Gasoid_1", &Sprite_Planet_Gasoid_1, &Planets_Gasoids, 0, 0, 149, 149},
-    {"Sprite_Planet_Gasoid_2", &Sprite_Planet_Gasoid_2, &Planets_Gasoids, 150, 0, 299, 149},
-    {"Sprite_Planet_Rocky_1", &Sprite_Planet_Rocky_1, &Planets_Rocky, 0, 0, 100, 100},
-    {"Sprite_Planet_Rocky_2", &Sprite_Planet_Rocky_2, &Planets_Rocky, 201, 0, 99, 100},
-    {"Sprite_SpaceShip_PLAYER", &Sprite_SpaceShip_PLAYER, &SpaceShips, 0, 0, 49, 49},
-    {"SpaceShip_Shield_GRN", &SpaceShip_Shield_GRN, &SpaceShips, 0, 51, 50, 50},
-    {"SpaceShip_Shield_YLW", &SpaceShip_Shield_YLW, &SpaceShips, 0, 51, 50, 50},
-    {"SpaceShip_Shield_RED", &SpaceShip_Shield_RED, &SpaceShips, 0, 51, 50, 50},
 };
 
 // A 4096 x 4096 picture at 32 bits with room to spare: anything larger is not
@@ -137,21 +92,21 @@ constexpr long long FILE_SIZE_LIMIT = 128LL << 20;
 // there when ours is destroyed, so no text call ever meets a freed font.
 FONT *Library_Font;
 
-// Releases whatever has been made so far, for a load that gives up.
-bool Released()
+// Gives a load up: releases whatever has been made so far and returns false.
+bool Abandon_Load()
 {
     Release_Assets();
     return false;
 }
 
-// Fills `why` and releases whatever has been made so far.
-bool Fail(char (&why)[ASSET_ERROR_SIZE], const char *format, ...)
+// Gives a load up with the reason in `why`.
+bool Abandon_Load_Because(char (&why)[ASSET_ERROR_SIZE], const char *format, ...)
 {
     va_list args;
     va_start(args, format);
     std::vsnprintf(why, sizeof why, format, args);
     va_end(args);
-    return Released();
+    return Abandon_Load();
 }
 
 // A player who starts the game from another folder learns where it looked
@@ -224,30 +179,22 @@ bool Read_File(const char *name, std::vector<unsigned char> &bytes, char (&why)[
     return read;
 }
 
-const char *File_Of(BITMAP **sheet)
-{
-    for (const Sheet_File &file : SHEET_FILES)
-        if (file.sheet == sheet)
-            return file.name;
-    return "?";
-}
-
 // The font and its palette; the library's own font stays in `font` unless
 // ours is whole.
 bool Load_Font(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
 {
     if (!Read_File(FONT_FILE, bytes, why))
-        return Released();
+        return Abandon_Load();
     if (const char *reason = Check_Font_Grid(bytes.data(), bytes.size()))
-        return Fail(why, "cannot load %s: %s", FONT_FILE, reason);
+        return Abandon_Load_Because(why, "cannot load %s: %s", FONT_FILE, reason);
 
     PALETTE palette = {};
     FONT *info_font = load_font(FONT_FILE, palette, NULL);
     if (!info_font)
-        return Fail(why, "cannot load %s: the library could not read it", FONT_FILE);
+        return Abandon_Load_Because(why, "cannot load %s: the library could not read it", FONT_FILE);
     if (const char *reason = Check_Font(info_font)) {
         destroy_font(info_font);
-        return Fail(why, "cannot load %s: %s", FONT_FILE, reason);
+        return Abandon_Load_Because(why, "cannot load %s: %s", FONT_FILE, reason);
     }
     Library_Font = font;
     font = info_font;
@@ -257,28 +204,31 @@ bool Load_Font(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
 
 bool Load_Sheets(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
 {
-    for (const Sheet_File &file : SHEET_FILES) {
-        if (!Read_File(file.name, bytes, why))
-            return Released();
+    for (int id = 0; id < SHEET_COUNT; id++) {
+        const char *file = SHEET_FILES[id];
+        if (!Read_File(file, bytes, why))
+            return Abandon_Load();
         if (const char *reason = Check_Bmp(bytes.data(), bytes.size()))
-            return Fail(why, "cannot load %s: %s", file.name, reason);
-        *file.sheet = load_bitmap(file.name, NULL);
-        if (!*file.sheet)
-            return Fail(why, "cannot load %s: the library could not read it", file.name);
+            return Abandon_Load_Because(why, "cannot load %s: %s", file, reason);
+        *SHEET_BITMAPS[id] = load_bitmap(file, NULL);
+        if (!*SHEET_BITMAPS[id])
+            return Abandon_Load_Because(why, "cannot load %s: the library could not read it", file);
     }
     return true;
 }
 
 bool Cut_Sprites(char (&why)[ASSET_ERROR_SIZE])
 {
-    for (const Sprite_Rect &rect : SPRITE_RECTS) {
-        BITMAP *sheet = *rect.sheet;
+    for (const Sprite_Rect &rect : SPRITE_ATLAS) {
+        BITMAP *sheet = *SHEET_BITMAPS[rect.sheet];
+        const char *file = SHEET_FILES[rect.sheet];
         if (const char *reason = Check_Sprite_Rect(sheet->w, sheet->h, rect.x, rect.y, rect.w, rect.h))
-            return Fail(why, "cannot load %s: %s (%s at %d, %d on a %d x %d sheet)", File_Of(rect.sheet),
-                        reason, rect.name, rect.x, rect.y, sheet->w, sheet->h);
-        *rect.sprite = create_sub_bitmap(sheet, rect.x, rect.y, rect.w, rect.h);
-        if (!*rect.sprite)
-            return Fail(why, "cannot cut %s from %s: out of memory", rect.name, File_Of(rect.sheet));
+            return Abandon_Load_Because(why, "cannot load %s: %s (%s at %d, %d on a %d x %d sheet)", file,
+                                        reason, rect.name, rect.x, rect.y, sheet->w, sheet->h);
+        BITMAP *&sprite = *SPRITE_BITMAPS[rect.id];
+        sprite = create_sub_bitmap(sheet, rect.x, rect.y, rect.w, rect.h);
+        if (!sprite)
+            return Abandon_Load_Because(why, "cannot cut %s from %s: out of memory", rect.name, file);
     }
     return true;
 }
@@ -297,7 +247,7 @@ bool Load_Assets(char (&why)[ASSET_ERROR_SIZE])
     Buffer = create_bitmap(815, 615);
     RadarWindow = create_bitmap(115, 115);
     if (!Buffer || !RadarWindow)
-        return Fail(why, "cannot make the drawing surfaces: out of memory");
+        return Abandon_Load_Because(why, "cannot make the drawing surfaces: out of memory");
 
     if (!Load_Sheets(bytes, why) || !Cut_Sprites(why))
         return false;
@@ -309,9 +259,9 @@ bool Load_Assets(char (&why)[ASSET_ERROR_SIZE])
 void Release_Assets()
 {
     // Sprites share their sheets' pixels: they go first.
-    for (const Sprite_Rect &rect : SPRITE_RECTS) {
-        destroy_bitmap(*rect.sprite);
-        *rect.sprite = nullptr;
+    for (BITMAP **sprite : SPRITE_BITMAPS) {
+        destroy_bitmap(*sprite);
+        *sprite = nullptr;
     }
     if (Library_Font) {
         destroy_font(font);

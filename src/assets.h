@@ -5,6 +5,9 @@
 
 #include <allegro.h>
 
+#include "data_files.h"
+#include "sprite_atlas.h"
+
 // Drawing surfaces.
 extern BITMAP *Buffer;        // 815 x 615 back buffer; its top-left 800 x 600 is shown
 extern BITMAP *RadarWindow;   // 115 x 115; its top-left 106 x 106 is shown
@@ -52,6 +55,10 @@ extern BITMAP *Sprite_SpaceShip_PLAYER;
 extern BITMAP *SpaceShip_Shield_GRN;
 extern BITMAP *SpaceShip_Shield_YLW;
 extern BITMAP *SpaceShip_Shield_RED;
+
+// Every sheet's global by its Sheet_Id, and every sprite's by its Sprite_Id.
+extern BITMAP **const SHEET_BITMAPS[SHEET_COUNT];
+extern BITMAP **const SPRITE_BITMAPS[SPRITE_COUNT];
 
 // Room for the longest folder name the system gives, and the words round it.
 constexpr int ASSET_FOLDER_SIZE = 4096;

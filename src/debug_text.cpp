@@ -4,8 +4,8 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "controls.h"
 #include "print_text.h"
-#include "frame_loop.h"
 #include "world/records.h"
 
 void Draw_Debug_Text()

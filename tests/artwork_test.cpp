@@ -6,29 +6,34 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "data_files.h"
+#include "file_bytes.h"
 #include "headless.h"
-
-#ifdef VASTERON_PAINTER
+#include "instruments/cockpit_layout.h"
+#include "sprite_atlas.h"
+#include "world/numbers.h"
 
 namespace {
 
-const char *const PAINTED_FILES[] = {
-    "info_font_1.pcx", "Space_gui.bmp",       "Space_ship_1.bmp", "Star_Types.bmp",
-    "Wallpaper.bmp",   "BMP_Planets_Gasoids.bmp", "BMP_Planets_Rocky.bmp", "Info_Bracket.bmp",
-    "VYR_Logo.BMP",    "GAME_Logo.BMP",       "Gui_radar_stuff.bmp",
-};
+// The font and the ten sheets, as the game reads them.
+std::vector<std::string> Painted_Files()
+{
+    std::vector<std::string> files = {FONT_FILE};
+    for (const char *sheet : SHEET_FILES)
+        files.push_back(sheet);
+    return files;
+}
 
 // Runs the painter into a fresh directory under /tmp; empty on failure.
 std::string Paint_Into_New_Directory()
@@ -48,12 +53,6 @@ void Remove_Directory(const std::string &dir)
     if (dir.empty())
         return;
     std::filesystem::remove_all(dir);
-}
-
-std::vector<char> Read_File(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 struct Bitmap_Deleter {
@@ -119,8 +118,8 @@ TEST_F(Artwork, PaintingAgainGivesTheSameBytes)
 {
     std::string again = Paint_Into_New_Directory();
     ASSERT_FALSE(again.empty());
-    for (const char *name : PAINTED_FILES) {
-        std::vector<char> first = Read_File(dir_ + "/" + name), second = Read_File(again + "/" + name);
+    for (const std::string &name : Painted_Files()) {
+        const Bytes first = Read_Bytes(dir_ + "/" + name), second = Read_Bytes(again + "/" + name);
         EXPECT_FALSE(first.empty()) << name;
         EXPECT_TRUE(first == second) << name << " differs between two runs";
     }
@@ -129,25 +128,18 @@ TEST_F(Artwork, PaintingAgainGivesTheSameBytes)
 
 TEST_F(Artwork, SheetsReachTheExtentOfTheirRectangles)
 {
-    struct Extent {
-        const char *file;
-        int w, h;
-    };
-    const Extent extents[] = {
-        {"Space_gui.bmp", 790, 590},        {"Gui_radar_stuff.bmp", 219, 105}, {"Star_Types.bmp", 600, 400},
-        {"BMP_Planets_Gasoids.bmp", 449, 149}, {"BMP_Planets_Rocky.bmp", 300, 100}, {"Space_ship_1.bmp", 50, 101},
-    };
-    for (const Extent &e : extents) {
-        Bitmap s = Sheet(e.file);
-        ASSERT_TRUE(s) << e.file;
-        EXPECT_EQ(bitmap_color_depth(s.get()), 24) << e.file;
-        EXPECT_GE(s->w, e.w) << e.file;
-        EXPECT_GE(s->h, e.h) << e.file;
-    }
-    for (const char *whole : {"Wallpaper.bmp", "Info_Bracket.bmp", "VYR_Logo.BMP", "GAME_Logo.BMP"}) {
-        Bitmap s = Sheet(whole);
-        ASSERT_TRUE(s) << whole;
-        EXPECT_EQ(bitmap_color_depth(s.get()), 24) << whole;
+    for (int id = 0; id < SHEET_COUNT; id++) {
+        int reach_w = 1, reach_h = 1;
+        for (const Sprite_Rect &r : SPRITE_ATLAS)
+            if (r.sheet == id) {
+                reach_w = std::max(reach_w, r.x + r.w);
+                reach_h = std::max(reach_h, r.y + r.h);
+            }
+        Bitmap s = Sheet(SHEET_FILES[id]);
+        ASSERT_TRUE(s) << SHEET_FILES[id];
+        EXPECT_EQ(bitmap_color_depth(s.get()), 24) << SHEET_FILES[id];
+        EXPECT_GE(s->w, reach_w) << SHEET_FILES[id];
+        EXPECT_GE(s->h, reach_h) << SHEET_FILES[id];
     }
 }
 
@@ -155,50 +147,30 @@ TEST_F(Artwork, SheetsReachTheExtentOfTheirRectangles)
 // well, or all of it.
 enum Opaque { SOME, MIDDLE, ALL };
 
-struct Rect {
-    const char *sprite, *file;
-    int x, y, w, h;
-    Opaque opaque;
-};
-
-constexpr Rect RECTS[] = {
-    {"GUI_OVERLAY_BMP", "Space_gui.bmp", 0, 0, 790, 164, SOME},
-    {"GUI_MAIN_BMP", "Space_gui.bmp", 3, 172, 377, 107, ALL},
-    {"Zoom_Status_Pic_1", "Space_gui.bmp", 400, 180, 144, 34, MIDDLE},
-    {"Zoom_Status_Pic_2", "Space_gui.bmp", 400, 220, 144, 370, MIDDLE},
-    {"Radar_HorizLine", "Gui_radar_stuff.bmp", 0, 0, 106, 2, ALL},
-    {"Radar_VertLine", "Gui_radar_stuff.bmp", 108, 0, 111, 104, SOME},
-    {"Radar_YellowSun", "Gui_radar_stuff.bmp", 0, 4, 19, 19, MIDDLE},
-    {"Radar_RedGiant", "Gui_radar_stuff.bmp", 20, 4, 19, 19, MIDDLE},
-    {"Radar_BlackHole", "Gui_radar_stuff.bmp", 80, 4, 19, 19, MIDDLE},
-    {"Radar_Gasoid_1", "Gui_radar_stuff.bmp", 0, 24, 18, 18, MIDDLE},
-    {"Radar_Gasoid_2", "Gui_radar_stuff.bmp", 20, 24, 18, 18, MIDDLE},
-    {"Radar_Rocky_1", "Gui_radar_stuff.bmp", 60, 24, 18, 18, MIDDLE},
-    {"Radar_Rocky_2", "Gui_radar_stuff.bmp", 80, 24, 18, 18, MIDDLE},
-    {"Radar_Blue_Star", "Gui_radar_stuff.bmp", 40, 54, 18, 18, MIDDLE},
-    {"Radar_Galaxy", "Gui_radar_stuff.bmp", 0, 79, 106, 26, MIDDLE},
-    {"Radar_Ship", "Gui_radar_stuff.bmp", 60, 44, 8, 8, SOME},
-    {"Radar_Friendy_Ship", "Gui_radar_stuff.bmp", 60, 54, 8, 8, SOME},
-    {"Zoom_Ship_Icon", "Gui_radar_stuff.bmp", 90, 44, 15, 14, MIDDLE},
-    {"Sprite_Yellow_Star", "Star_Types.bmp", 0, 0, 199, 199, MIDDLE},
-    {"Sprite_RedGiant_Star", "Star_Types.bmp", 0, 200, 199, 200, MIDDLE},
-    {"Sprite_Black_Hole", "Star_Types.bmp", 300, 97, 100, 100, MIDDLE},
-    {"Sprite_Blue_Star", "Star_Types.bmp", 401, 0, 199, 199, MIDDLE},
-    {"Sprite_Planet_Gasoid_1", "BMP_Planets_Gasoids.bmp", 0, 0, 149, 149, MIDDLE},
-    {"Sprite_Planet_Gasoid_2", "BMP_Planets_Gasoids.bmp", 150, 0, 299, 149, MIDDLE},
-    {"Sprite_Planet_Rocky_1", "BMP_Planets_Rocky.bmp", 0, 0, 100, 100, MIDDLE},
-    {"Sprite_Planet_Rocky_2", "BMP_Planets_Rocky.bmp", 201, 0, 99, 100, MIDDLE},
-    {"Sprite_SpaceShip_PLAYER", "Space_ship_1.bmp", 0, 0, 49, 49, MIDDLE},
-    {"SpaceShip_Shield_GRN", "Space_ship_1.bmp", 0, 51, 50, 50, SOME},
-    {"SpaceShip_Shield_YLW", "Space_ship_1.bmp", 0, 51, 50, 50, SOME},
-    {"SpaceShip_Shield_RED", "Space_ship_1.bmp", 0, 51, 50, 50, SOME},
-};
+Opaque Opacity_Of(Sprite_Id id)
+{
+    switch (id) {
+    case RECT_GUI_MAIN_BMP:
+    case RECT_RADAR_HORIZLINE:
+        return ALL;
+    case RECT_GUI_OVERLAY_BMP:
+    case RECT_RADAR_VERTLINE:
+    case RECT_RADAR_SHIP:
+    case RECT_RADAR_FRIENDY_SHIP:
+    case RECT_SPACESHIP_SHIELD_GRN:
+    case RECT_SPACESHIP_SHIELD_YLW:
+    case RECT_SPACESHIP_SHIELD_RED:
+        return SOME;
+    default:
+        return MIDDLE;
+    }
+}
 
 TEST_F(Artwork, EverySpriteSitsInItsRectangleWithTheMaskAroundIt)
 {
-    for (const Rect &r : RECTS) {
-        Bitmap s = Sheet(r.file);
-        ASSERT_TRUE(s) << r.file;
+    for (const Sprite_Rect &r : SPRITE_ATLAS) {
+        Bitmap s = Sheet(SHEET_FILES[r.sheet]);
+        ASSERT_TRUE(s) << SHEET_FILES[r.sheet];
         BITMAP *b = s.get();
         // The ring of pixels just outside the rectangle: mask, or off the sheet.
         int painted_around = 0;
@@ -208,129 +180,156 @@ TEST_F(Artwork, EverySpriteSitsInItsRectangleWithTheMaskAroundIt)
         for (int y = r.y; y < r.y + r.h; y++)
             for (int x : {r.x - 1, r.x + r.w})
                 painted_around += Inside(b, x, y) && !Is_Mask(b, x, y);
-        EXPECT_EQ(painted_around, 0) << r.sprite << " spills out of its rectangle";
+        EXPECT_EQ(painted_around, 0) << r.name << " spills out of its rectangle";
 
         int opaque = 0;
         for (int y = r.y; y < r.y + r.h; y++)
             for (int x = r.x; x < r.x + r.w; x++)
                 opaque += !Is_Mask(b, x, y);
-        EXPECT_GT(opaque, 0) << r.sprite << " is empty";
-        if (r.opaque == ALL) {
-            EXPECT_EQ(opaque, r.w * r.h) << r.sprite << " has see-through holes";
+        EXPECT_GT(opaque, 0) << r.name << " is empty";
+        const Opaque must_be = Opacity_Of(r.id);
+        if (must_be == ALL) {
+            EXPECT_EQ(opaque, r.w * r.h) << r.name << " has see-through holes";
         }
-        if (r.opaque == MIDDLE) {
-            EXPECT_FALSE(Is_Mask(b, r.x + r.w / 2, r.y + r.h / 2)) << r.sprite << " is see-through in the middle";
+        if (must_be == MIDDLE) {
+            EXPECT_FALSE(Is_Mask(b, r.x + r.w / 2, r.y + r.h / 2)) << r.name << " is see-through in the middle";
         }
     }
 }
 
 TEST_F(Artwork, TheShieldIsAGreenRingWithASeeThroughMiddle)
 {
-    Bitmap s = Sheet("Space_ship_1.bmp");
+    const Sprite_Rect &shield = SPRITE_ATLAS[RECT_SPACESHIP_SHIELD_GRN];
+    Bitmap s = Sheet(SHEET_FILES[shield.sheet]);
     ASSERT_TRUE(s);
     BITMAP *b = s.get();
-    const int x0 = 0, y0 = 51;
     int middle_painted = 0, ring_green = 0, ring_samples = 0;
-    for (int y = 0; y < 50; y++)
-        for (int x = 0; x < 50; x++) {
+    for (int y = 0; y < shield.h; y++)
+        for (int x = 0; x < shield.w; x++) {
             double d = std::hypot(x + 0.5 - 24.5, y + 0.5 - 24.5);
             if (d < 18)
-                middle_painted += !Is_Mask(b, x0 + x, y0 + y);
+                middle_painted += !Is_Mask(b, shield.x + x, shield.y + y);
         }
     for (int i = 0; i < 16; i++) {
-        double a = i * 3.14159265 / 8;
-        int x = static_cast<int>(24.5 + 22.6 * std::cos(a)), y = static_cast<int>(24.5 + 22.6 * std::sin(a));
-        int c = getpixel(b, x0 + x, y0 + y);
+        double a = i * PI / 8;
+        int x = shield.x + static_cast<int>(24.5 + 22.6 * std::cos(a));
+        int y = shield.y + static_cast<int>(24.5 + 22.6 * std::sin(a));
+        int c = getpixel(b, x, y);
         ring_samples++;
-        ring_green += !Is_Mask(b, x0 + x, y0 + y) && getg24(c) > getr24(c) && getg24(c) > getb24(c);
+        ring_green += !Is_Mask(b, x, y) && getg24(c) > getr24(c) && getg24(c) > getb24(c);
     }
     EXPECT_EQ(middle_painted, 0);
     EXPECT_GE(ring_green, ring_samples - 2);
 }
 
-// The overlay is drawn at (5, 432); these are its own pixels.
-constexpr int OX = 5, OY = 432;
+// Where the game draws on a sprite of the panel sheet, in the sheet's own
+// pixels: a screen point less the corner the sprite is drawn at, plus where
+// the sprite lies on its sheet.
+Screen_Point On_Sheet(Sprite_Id sprite, Screen_Point drawn_at, int screen_x, int screen_y)
+{
+    return {screen_x - drawn_at.x + SPRITE_ATLAS[sprite].x, screen_y - drawn_at.y + SPRITE_ATLAS[sprite].y};
+}
+
+Screen_Point On_Overlay(int screen_x, int screen_y)
+{
+    return On_Sheet(RECT_GUI_OVERLAY_BMP, OVERLAY_CORNER, screen_x, screen_y);
+}
 
 TEST_F(Artwork, GaugeBarsAreTheOverlaysOwnArtForwardAndReverseApart)
 {
-    Bitmap s = Sheet("Space_gui.bmp");
+    Bitmap s = Sheet(SHEET_FILES[SHEET_GUI_OVERLAY]);
     ASSERT_TRUE(s);
     BITMAP *b = s.get();
+    const Screen_Point forward_top = On_Overlay(GAUGE_LEFT, FORWARD_BAR_TOP);
+    const Screen_Point forward_bottom = On_Overlay(GAUGE_RIGHT, FORWARD_BAR_BOTTOM);
+    const Screen_Point reverse_top = On_Overlay(GAUGE_LEFT, REVERSE_BAR_TOP);
+    const Screen_Point reverse_bottom = On_Overlay(GAUGE_RIGHT, REVERSE_BAR_BOTTOM);
     int holes = 0;
-    for (int y = 486 - OY; y <= 559 - OY; y++)
-        for (int x = 138 - OX; x <= 148 - OX; x++)
+    for (int y = forward_top.y; y <= reverse_bottom.y; y++)
+        for (int x = forward_top.x; x <= forward_bottom.x; x++)
             holes += Is_Mask(b, x, y);
     EXPECT_EQ(holes, 0) << "the gauge columns must be opaque in both bars and between them";
 
-    Mean_Colour forward = Mean(b, 138 - OX, 486 - OY, 148 - OX, 526 - OY);
-    Mean_Colour reverse = Mean(b, 138 - OX, 530 - OY, 148 - OX, 559 - OY);
+    Mean_Colour forward = Mean(b, forward_top.x, forward_top.y, forward_bottom.x, forward_bottom.y);
+    Mean_Colour reverse = Mean(b, reverse_top.x, reverse_top.y, reverse_bottom.x, reverse_bottom.y);
     EXPECT_GT(forward.g, forward.r + 40) << "forward reads green";
     EXPECT_GT(reverse.r, reverse.g + 40) << "reverse reads red";
 }
 
 TEST_F(Artwork, TheOverlaysWindowShowsTheMainPanel)
 {
-    Bitmap s = Sheet("Space_gui.bmp");
+    Bitmap s = Sheet(SHEET_FILES[SHEET_GUI_OVERLAY]);
     ASSERT_TRUE(s);
     BITMAP *b = s.get();
-    // The main panel is drawn at (153, 453), 377 x 107; only a two-pixel lip
-    // of the frame may lie over its edge.
+    // Only a two-pixel lip of the window's frame may lie over the main
+    // panel's edge.
+    const Sprite_Rect &panel = SPRITE_ATLAS[RECT_GUI_MAIN_BMP];
+    const Screen_Point first = On_Overlay(MAIN_PANEL_CORNER.x + 2, MAIN_PANEL_CORNER.y + 2);
+    const Screen_Point last = On_Overlay(MAIN_PANEL_CORNER.x + panel.w - 3, MAIN_PANEL_CORNER.y + panel.h - 3);
     int covered = 0;
-    for (int y = 453 + 2 - OY; y <= 559 - 2 - OY; y++)
-        for (int x = 153 + 2 - OX; x <= 529 - 2 - OX; x++)
+    for (int y = first.y; y <= last.y; y++)
+        for (int x = first.x; x <= last.x; x++)
             covered += !Is_Mask(b, x, y);
     EXPECT_EQ(covered, 0);
 }
 
 TEST_F(Artwork, ReadoutsLandOnDarkPlatesAndTheRadarCopiesInAFrame)
 {
-    Bitmap s = Sheet("Space_gui.bmp");
+    Bitmap s = Sheet(SHEET_FILES[SHEET_GUI_OVERLAY]);
     ASSERT_TRUE(s);
     BITMAP *b = s.get();
     struct Area {
         const char *what;
-        int x0, y0, x1, y1;  // sheet pixels, both ends included
+        Screen_Point corner;   // sheet pixels
+        int w, h;
     };
     // Seven characters of text (six figures and a sign) from each readout's
-    // corner, ten rows tall: in the cockpit at (21, 439) and (76, 439), on both
-    // legends (at sheet (400, 180) and (400, 220), drawn at (631, 20)) at
-    // (647, 41) and (715, 41).
+    // corner, ten rows tall: in the cockpit and on both maps' legends.
+    constexpr int FIGURES_W = 42, FIGURES_H = 10;
     const Area plates[] = {
-        {"cockpit x", 21 - OX, 439 - OY, 21 - OX + 41, 439 - OY + 9},
-        {"cockpit y", 76 - OX, 439 - OY, 76 - OX + 41, 439 - OY + 9},
-        {"near map x", 400 + 16, 180 + 21, 400 + 16 + 41, 180 + 30},
-        {"near map y", 400 + 84, 180 + 21, 400 + 84 + 41, 180 + 30},
-        {"far map x", 400 + 16, 220 + 21, 400 + 16 + 41, 220 + 30},
-        {"far map y", 400 + 84, 220 + 21, 400 + 84 + 41, 220 + 30},
+        {"cockpit x", On_Overlay(FLIGHT_READOUT.x_left, FLIGHT_READOUT.top), FIGURES_W, FIGURES_H},
+        {"cockpit y", On_Overlay(FLIGHT_READOUT.y_left, FLIGHT_READOUT.top), FIGURES_W, FIGURES_H},
+        {"near map x", On_Sheet(RECT_ZOOM_STATUS_PIC_1, MAP_LEGEND_CORNER, MAP_READOUT.x_left, MAP_READOUT.top),
+         FIGURES_W, FIGURES_H},
+        {"near map y", On_Sheet(RECT_ZOOM_STATUS_PIC_1, MAP_LEGEND_CORNER, MAP_READOUT.y_left, MAP_READOUT.top),
+         FIGURES_W, FIGURES_H},
+        {"far map x", On_Sheet(RECT_ZOOM_STATUS_PIC_2, MAP_LEGEND_CORNER, MAP_READOUT.x_left, MAP_READOUT.top),
+         FIGURES_W, FIGURES_H},
+        {"far map y", On_Sheet(RECT_ZOOM_STATUS_PIC_2, MAP_LEGEND_CORNER, MAP_READOUT.y_left, MAP_READOUT.top),
+         FIGURES_W, FIGURES_H},
     };
     for (const Area &a : plates) {
         int bad = 0;
-        for (int y = a.y0; y <= a.y1; y++)
-            for (int x = a.x0; x <= a.x1; x++) {
+        for (int y = a.corner.y; y < a.corner.y + a.h; y++)
+            for (int x = a.corner.x; x < a.corner.x + a.w; x++) {
                 int c = getpixel(b, x, y);
                 bad += Is_Mask(b, x, y) || getr24(c) > 60 || getg24(c) > 60 || getb24(c) > 60;
             }
         EXPECT_EQ(bad, 0) << a.what << ": white figures need a dark, opaque plate";
     }
-    // The pixel ring around each radar copy: the cockpit's at (12, 454) and
-    // the far legend's at (663, 58) of the screen, 106 x 106.
+    // The pixel ring around each radar copy: the cockpit's, and the far
+    // legend's, where the far map moves it.
     const Area radars[] = {
-        {"cockpit radar", 12 - OX - 1, 454 - OY - 1, 117 - OX + 1, 559 - OY + 1},
-        {"far map radar", 400 + 32 - 1, 220 + 38 - 1, 400 + 137 + 1, 220 + 143 + 1},
+        {"cockpit radar", On_Overlay(RADAR_COPY_CORNER.x, RADAR_COPY_CORNER.y), RADAR_COPY_SIZE, RADAR_COPY_SIZE},
+        {"far map radar",
+         On_Sheet(RECT_ZOOM_STATUS_PIC_2, MAP_LEGEND_CORNER, RADAR_COPY_CORNER.x + FAR_MAP_RADAR_OFFSET.x,
+                  RADAR_COPY_CORNER.y + FAR_MAP_RADAR_OFFSET.y),
+         RADAR_COPY_SIZE, RADAR_COPY_SIZE},
     };
     for (const Area &a : radars) {
+        const int x0 = a.corner.x - 1, y0 = a.corner.y - 1, x1 = a.corner.x + a.w, y1 = a.corner.y + a.h;
         int holes = 0;
-        for (int x = a.x0; x <= a.x1; x++)
-            holes += Is_Mask(b, x, a.y0) + Is_Mask(b, x, a.y1);
-        for (int y = a.y0; y <= a.y1; y++)
-            holes += Is_Mask(b, a.x0, y) + Is_Mask(b, a.x1, y);
+        for (int x = x0; x <= x1; x++)
+            holes += Is_Mask(b, x, y0) + Is_Mask(b, x, y1);
+        for (int y = y0; y <= y1; y++)
+            holes += Is_Mask(b, x0, y) + Is_Mask(b, x1, y);
         EXPECT_EQ(holes, 0) << a.what << " has no frame";
     }
 }
 
 TEST_F(Artwork, TheHazeIsDimAndMostlySeeThrough)
 {
-    Bitmap s = Sheet("Wallpaper.bmp");
+    Bitmap s = Sheet(SHEET_FILES[SHEET_WALLPAPER]);
     ASSERT_TRUE(s);
     BITMAP *b = s.get();
     long see_through = 0, brightest = 0;
@@ -351,7 +350,7 @@ TEST_F(Artwork, TheHazeIsDimAndMostlySeeThrough)
 TEST_F(Artwork, TheFontCoversSpaceToTildeAndFitsTenRows)
 {
     PALETTE pal;
-    FONT *f = load_font((dir_ + "/info_font_1.pcx").c_str(), pal, nullptr);
+    FONT *f = load_font((dir_ + "/" + FONT_FILE).c_str(), pal, nullptr);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(get_font_ranges(f), 1);
     EXPECT_EQ(get_font_range_begin(f, -1), 32);
@@ -413,7 +412,7 @@ TEST_F(Artwork, TheDesktopIconsAreCompressedRoundPngsOfEverySize)
         std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
         ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) << path;
         // Stored blocks would take more than the raw pixels.
-        EXPECT_LT(Read_File(path).size(), rgba.size() * 3 / 4) << path << " is not compressed";
+        EXPECT_LT(Read_Bytes(path).size(), rgba.size() * 3 / 4) << path << " is not compressed";
 
         auto alpha = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * size + x) * 4 + 3]; };
         for (int corner : {0, size - 1}) {
@@ -425,12 +424,3 @@ TEST_F(Artwork, TheDesktopIconsAreCompressedRoundPngsOfEverySize)
 }
 
 }  // namespace
-
-#else
-
-TEST(Artwork, NeedsThePainter)
-{
-    GTEST_SKIP() << "the artwork painter is not part of this build";
-}
-
-#endif

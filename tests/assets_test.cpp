@@ -23,12 +23,17 @@
 
 #include "asset_checks.h"
 #include "assets.h"
+#include "font_grid.h"
 #include "headless.h"
 #include "picture_bytes.h"
 
 namespace {
 
 // ---------------------------------------------------------------- the tables
+
+// The files and the sprite rectangles below are written out by hand from
+// the game's design, on purpose: never point them at the game's own tables
+// (data_files.h, sprite_atlas.h), or these tests could not fail.
 
 struct Sheet_Spec {
     const char *file;
@@ -49,7 +54,7 @@ const Sheet_Spec SHEETS[] = {
     {"Gui_radar_stuff.bmp", &RadarStuff, 219, 105},
 };
 
-const char FONT_FILE[] = "info_font_1.pcx";
+const char INFO_FONT_FILE[] = "info_font_1.pcx";
 
 struct Rect_Spec {
     const char *name;
@@ -104,27 +109,6 @@ std::vector<BITMAP **> All_Bitmap_Globals()
 
 // ---------------------------------------------------------------- files
 
-Bytes Read_Bytes(const std::string &path)
-{
-    Bytes bytes;
-    if (std::FILE *f = std::fopen(path.c_str(), "rb")) {
-        int c;
-        while ((c = std::fgetc(f)) != EOF)
-            bytes.push_back(static_cast<unsigned char>(c));
-        std::fclose(f);
-    }
-    return bytes;
-}
-
-void Write_Bytes(const std::string &path, const Bytes &bytes)
-{
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
 // A sheet pixel's colour tells where it stands, so a sprite's first pixel
 // shows which corner of the sheet it was cut from (exact at 24 and 32 bits).
 int Coded_Colour(int depth, int x, int y)
@@ -144,31 +128,17 @@ void Write_Sheet(const char *file, int w, int h)
 
 constexpr int GLYPH_W = 6, GLYPH_H = 9, GLYPHS_A_ROW = 16;
 
-// A paletted font picture in the library's grid layout: glyph boxes of colour
-// 0 framed in colour 255, each glyph a few pixels of colour 1.
+// A font of `glyphs` characters from space on, in the library's grid layout.
 void Write_Font(const char *file, int glyphs)
 {
-    const int rows = (glyphs + GLYPHS_A_ROW - 1) / GLYPHS_A_ROW;
-    BITMAP *grid = create_bitmap_ex(8, GLYPHS_A_ROW * (GLYPH_W + 1) + 1, rows * (GLYPH_H + 1) + 1);
-    clear_to_color(grid, 255);
-    for (int i = 0; i < glyphs; i++) {
-        const int x = i % GLYPHS_A_ROW * (GLYPH_W + 1) + 1, y = i / GLYPHS_A_ROW * (GLYPH_H + 1) + 1;
-        rectfill(grid, x, y, x + GLYPH_W - 1, y + GLYPH_H - 1, 0);
-        if (i > 0)
-            line(grid, x + i % GLYPH_W, y + 1, x + GLYPH_W - 1 - i % 3, y + GLYPH_H - 2, 1);
-    }
-    PALETTE palette = {};
-    palette[1].r = palette[1].g = palette[1].b = 63;
-    palette[255].r = palette[255].g = 63;
-    ASSERT_EQ(save_pcx(file, grid, palette), 0);
-    destroy_bitmap(grid);
+    ASSERT_EQ(Save_Font_Picture(file, Font_Grid(glyphs, GLYPH_W, GLYPH_H, GLYPHS_A_ROW)), 0);
 }
 
 void Write_Good_Files()
 {
     for (const Sheet_Spec &s : SHEETS)
         Write_Sheet(s.file, s.w, s.h);
-    Write_Font(FONT_FILE, 95);
+    Write_Font(INFO_FONT_FILE, 95);
 }
 
 // ---------------------------------------------------------------- children
@@ -359,14 +329,6 @@ INSTANTIATE_TEST_SUITE_P(Depths, Assets_At_Depth, ::testing::Values(32, 16));
 
 TEST_F(Assets, GeneratedArtworkGivesTheTableSprites)
 {
-    const std::string data = VASTERON_DATA_DIR;
-    std::vector<std::string> files = {FONT_FILE};
-    for (const Sheet_Spec &s : SHEETS)
-        files.push_back(s.file);
-    for (const std::string &file : files)
-        if (Read_Bytes(data + "/" + file).empty())
-            GTEST_SKIP() << "no generated " << file << " in " << data;
-
     for (int depth : {32, 16}) {
         set_color_depth(depth);
         ASSERT_TRUE(Load_Painted_Artwork());
@@ -440,22 +402,22 @@ TEST_P(Each_File, MissingEmptyTruncatedOrGarbageIsNamed)
 {
     Write_Good_Files();
     const bool is_font = GetParam() == 10;
-    const std::string file = is_font ? FONT_FILE : SHEETS[GetParam()].file;
+    const std::string file = is_font ? INFO_FONT_FILE : SHEETS[GetParam()].file;
     const Bytes good = Read_Bytes(file);
     ASSERT_GT(good.size(), 200u);
 
     std::remove(file.c_str());
     Expect_Refused(file, "file is missing");
 
-    Write_Bytes(file, {});
+    ASSERT_TRUE(Write_Bytes(file, {}));
     Expect_Refused(file, "file is empty");
 
-    Write_Bytes(file, Bytes(good.begin(), good.begin() + 30));
+    ASSERT_TRUE(Write_Bytes(file, Bytes(good.begin(), good.begin() + 30)));
     Expect_Refused(file, "file is truncated");
 
     // Half the pixels; the font's 769-byte palette at its end does not count.
     const std::size_t pixels_end = is_font ? good.size() - 769 : good.size();
-    Write_Bytes(file, Bytes(good.begin(), good.begin() + pixels_end / 2));
+    ASSERT_TRUE(Write_Bytes(file, Bytes(good.begin(), good.begin() + pixels_end / 2)));
     Expect_Refused(file, "file is truncated");
 
     std::mt19937 random(GetParam());
@@ -463,7 +425,7 @@ TEST_P(Each_File, MissingEmptyTruncatedOrGarbageIsNamed)
     for (unsigned char &b : garbage)
         b = static_cast<unsigned char>(random());
     garbage[0] = 'G';
-    Write_Bytes(file, garbage);
+    ASSERT_TRUE(Write_Bytes(file, garbage));
     Expect_Refused(file, is_font ? "not a PCX file" : "not a BMP file");
 
     EXPECT_LT(Children_Peak_Megabytes(), 200);
@@ -668,7 +630,7 @@ const Damage DAMAGES[] = {
          return b;
      },
      "sprite's origin lies outside its sheet (Radar_VertLine at 108, 0 on a 100 x 50 sheet)"},
-    {"PCX that is not a font grid", FONT_FILE,
+    {"PCX that is not a font grid", INFO_FONT_FILE,
      [] {
          BITMAP *picture = create_bitmap_ex(8, 64, 64);
          clear_to_color(picture, 3);
@@ -676,21 +638,21 @@ const Damage DAMAGES[] = {
          return Pcx_Of(picture);
      },
      "holds no glyph boxes; frame each character in colour 255"},
-    {"half a font", FONT_FILE, [] { return Font_Of(47); },
+    {"half a font", INFO_FONT_FILE, [] { return Font_Of(47); },
      "font lacks characters between space and tilde"},
-    {"grid of too many glyphs", FONT_FILE, [] { return Font_Of(FONT_GLYPH_LIMIT + 1); },
+    {"grid of too many glyphs", INFO_FONT_FILE, [] { return Font_Of(FONT_GLYPH_LIMIT + 1); },
      "holds more glyph boxes than there are characters from 32 to 255"},
-    {"24-bit PCX", FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 10, Bytes(400, 0x20), 8, 3); },
+    {"24-bit PCX", INFO_FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 10, Bytes(400, 0x20), 8, 3); },
      "is not a 256-colour PCX; save the font with 8 bits in one plane"},
-    {"monochrome PCX", FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 2, Bytes(40, 0x20), 1, 1); },
+    {"monochrome PCX", INFO_FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 2, Bytes(40, 0x20), 1, 1); },
      "is not a 256-colour PCX; save the font with 8 bits in one plane"},
-    {"PCX window turned round", FONT_FILE, [] { return Make_Pcx(10, 0, 0, 10, 16, Bytes(400, 0x20)); },
+    {"PCX window turned round", INFO_FONT_FILE, [] { return Make_Pcx(10, 0, 0, 10, 16, Bytes(400, 0x20)); },
      BAD_WIDTH},
-    {"PCX of 65536 x 65536", FONT_FILE, [] { return Make_Pcx(0, 0, 65535, 65535, 65535, Bytes(300, 0x20)); },
+    {"PCX of 65536 x 65536", INFO_FONT_FILE, [] { return Make_Pcx(0, 0, 65535, 65535, 65535, Bytes(300, 0x20)); },
      BAD_WIDTH},
-    {"PCX of no bytes a line", FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 0, Bytes(100, 0x20)); },
+    {"PCX of no bytes a line", INFO_FONT_FILE, [] { return Make_Pcx(0, 0, 9, 9, 0, Bytes(100, 0x20)); },
      "bytes per line do not fit the width"},
-    {"PCX whose runs end a line early", FONT_FILE,
+    {"PCX whose runs end a line early", INFO_FONT_FILE,
      [] {
          Bytes runs;
          for (int i = 0; i < 99; i++) {
@@ -700,7 +662,7 @@ const Damage DAMAGES[] = {
          return Make_Pcx(0, 0, 99, 99, 100, runs);
      },
      "file is truncated"},
-    {"PCX not run-length encoded", FONT_FILE,
+    {"PCX not run-length encoded", INFO_FONT_FILE,
      [] {
          Bytes b = Make_Pcx(0, 0, 9, 9, 10, Bytes(100, 0x20));
          b[2] = 0;
@@ -715,11 +677,37 @@ TEST_F(Assets, DamagedHeadersAreRefusedQuicklyAndSmall)
     for (const Damage &damage : DAMAGES) {
         SCOPED_TRACE(damage.what);
         const Bytes good = Read_Bytes(damage.file);
-        Write_Bytes(damage.file, damage.bytes());
+        ASSERT_TRUE(Write_Bytes(damage.file, damage.bytes()));
         Expect_Refused(damage.file, damage.reason);
-        Write_Bytes(damage.file, good);
+        ASSERT_TRUE(Write_Bytes(damage.file, good));
     }
     EXPECT_LT(Children_Peak_Megabytes(), 200);
+}
+
+// The font's limits, each taken exactly: a glyph box for every character
+// from 32 to 255 is the most a font may hold, and one from space to tilde
+// is the least.
+TEST_F(Assets, FontLimitsHoldToTheGlyph)
+{
+    const Bytes all_characters = Font_Of(224);
+    EXPECT_EQ(Check_Font_Grid(all_characters.data(), all_characters.size()), nullptr);
+    const Bytes one_too_many = Font_Of(225);
+    EXPECT_STREQ(Check_Font_Grid(one_too_many.data(), one_too_many.size()),
+                 "holds more glyph boxes than there are characters from 32 to 255");
+
+    struct Case {
+        int glyphs;   // from space on
+        const char *reason;
+    } cases[] = {{95, nullptr}, {94, "font lacks characters between space and tilde"}};
+    for (const Case &c : cases) {
+        Write_Font("font.pcx", c.glyphs);
+        PALETTE palette;
+        FONT *f = load_font("font.pcx", palette, nullptr);
+        ASSERT_NE(f, nullptr) << c.glyphs;
+        const char *reason = Check_Font(f);
+        EXPECT_EQ(reason ? std::string(reason) : "", c.reason ? std::string(c.reason) : "") << c.glyphs << " glyphs";
+        destroy_font(f);
+    }
 }
 
 Bytes Mutated(const Bytes &good, std::mt19937 &random, std::size_t header)
@@ -813,10 +801,13 @@ TEST(Asset_Checks, OtherReadableKindsOfBmpPass)
     masks_565.bits = 16;
     masks_565.compression = 3;
     masks_565.masks = {0xF800, 0x07E0, 0x001F};
+    Bmp_Fields masks_555 = masks_565;
+    masks_555.masks = {0x7C00, 0x03E0, 0x001F};
     Bmp_Fields masks_32 = masks_565;
     masks_32.bits = 32;
     masks_32.masks = {0xFF0000, 0xFF00, 0xFF};
-    for (const Bmp_Fields &f : {os2, os2_paletted, masks_565, masks_32, Sized(4096, 1, -1), Sized(1, 4096, -1)}) {
+    for (const Bmp_Fields &f :
+         {os2, os2_paletted, masks_565, masks_555, masks_32, Sized(4096, 1, -1), Sized(1, 4096, -1)}) {
         const Bytes b = Make_Bmp(f);
         EXPECT_EQ(Check_Bmp(b.data(), b.size()), nullptr) << f.header << " " << f.bits << " " << f.w;
     }

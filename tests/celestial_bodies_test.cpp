@@ -21,65 +21,25 @@ protected:
         clear_to_color(RadarWindow, black());
     }
 
-    int Buffer_Lit() const { return 815 * 615 - Count_Colour(Buffer, 0, 0, 814, 614, black()); }
-
     // Pixels of the radar window that are neither black nor the galaxy strip.
     int Radar_Blip_Pixels() const
     {
-        const int strip = Sprite_Colour(Radar_Galaxy);
-        int count = 0;
-        for (int y = 0; y < 115; y++)
-            for (int x = 0; x < 115; x++) {
-                const int c = getpixel(RadarWindow, x, y);
-                if (c != black() && c != strip)
-                    count++;
-            }
-        return count;
+        return Lit_Pixels(RadarWindow) - Count_Colour(RadarWindow, Sprite_Colour(Radar_Galaxy));
     }
 };
-
-void Place_Body(int i, int type, float x, float y, int half_w, int half_h)
-{
-    Celestial_Record &body = Celestial_Object[i];
-    body = Celestial_Record{};
-    body.type = type;
-    body.x = x;
-    body.y = y;
-    body.half_w = half_w;
-    body.half_h = half_h;
-}
-
-void Place_Player(float x, float y)
-{
-    Space_Vessel[PLAYER].x = Space_Vessel[PLAYER].nav_x = x;
-    Space_Vessel[PLAYER].y = Space_Vessel[PLAYER].nav_y = y;
-}
-
-// The whole of `sprite` lies in `bmp` with its top-left corner at (x, y),
-// and the pixels just left of and above the corner are something else.
-void Expect_Sprite_At(BITMAP *bmp, BITMAP *sprite, int x, int y, const char *what)
-{
-    const int colour = Sprite_Colour(sprite);
-    EXPECT_EQ(Count_Colour(bmp, x, y, x + sprite->w - 1, y + sprite->h - 1, colour), sprite->w * sprite->h)
-        << what << " at " << x << "," << y;
-    if (x > 0) {
-        EXPECT_NE(getpixel(bmp, x - 1, y), colour) << what << " left of " << x << "," << y;
-    }
-    if (y > 0) {
-        EXPECT_NE(getpixel(bmp, x, y - 1), colour) << what << " above " << x << "," << y;
-    }
-}
 
 TEST_F(Bodies, GalaxyStripAloneWhenNoBodyIsNear)
 {
     Draw_Celestial_Objects();
     EXPECT_EQ(Count_Colour(RadarWindow, 0, 40, 105, 65, Sprite_Colour(Radar_Galaxy)), 106 * 26);
-    EXPECT_EQ(Count_Colour(RadarWindow, 0, 0, 114, 114, black()), 115 * 115 - 106 * 26);
-    EXPECT_EQ(Buffer_Lit(), 0);
+    EXPECT_EQ(Count_Colour(RadarWindow, black()), 115 * 115 - 106 * 26);
+    EXPECT_EQ(Lit_Pixels(Buffer), 0);
 }
 
 TEST_F(Bodies, EachTypeDrawsItsPictureAndItsBlipOverTheStrip)
 {
+    // Written out by hand from the game's design, on purpose: never point it
+    // at the game's own table, or this test could not fail.
     struct Look {
         int type;
         BITMAP **picture, **blip;
@@ -100,9 +60,9 @@ TEST_F(Bodies, EachTypeDrawsItsPictureAndItsBlipOverTheStrip)
         Draw_Celestial_Objects();
 
         const ::std::string what = "type " + ::std::to_string(look.type);
-        Expect_Sprite_At(Buffer, *look.picture, 390, 255, what.c_str());
-        EXPECT_EQ(Buffer_Lit(), (*look.picture)->w * (*look.picture)->h) << what;
-        Expect_Sprite_At(RadarWindow, *look.blip, 45, 45, what.c_str());
+        EXPECT_TRUE(Sprite_At(Buffer, *look.picture, 390, 255)) << what;
+        EXPECT_EQ(Lit_Pixels(Buffer), (*look.picture)->w * (*look.picture)->h) << what;
+        EXPECT_TRUE(Sprite_At(RadarWindow, *look.blip, 45, 45)) << what;
         EXPECT_EQ(getpixel(RadarWindow, 44, 45), Sprite_Colour(Radar_Galaxy)) << what;
         EXPECT_EQ(Radar_Blip_Pixels(), (*look.blip)->w * (*look.blip)->h) << what;
     }
@@ -114,7 +74,7 @@ TEST_F(Bodies, EmptyAndUnknownTypesDrawNothing)
         Clear_Surfaces();
         Place_Body(4, type, 0, 0, 100, 100);
         Draw_Celestial_Objects();
-        EXPECT_EQ(Buffer_Lit(), 0) << "type " << type;
+        EXPECT_EQ(Lit_Pixels(Buffer), 0) << "type " << type;
         EXPECT_EQ(Radar_Blip_Pixels(), 0) << "type " << type;
     }
 }
@@ -128,11 +88,12 @@ TEST_F(Bodies, OnlyRecordsZeroTo99AreShown)
     for (const Case &c : {Case{0, true}, Case{99, true}, Case{100, false}, Case{999, false}}) {
         Clear_Surfaces();
         Reset_World();
-        Place_Body(c.index, 100, 0, 0, 100, 100);
+        Place_Body(c.index, YELLOW_STAR, 0, 0, 100, 100);
         Draw_Celestial_Objects();
-        if (c.shown)
-            Expect_Sprite_At(Buffer, Sprite_Yellow_Star, 300, 175, "yellow star");
-        EXPECT_EQ(Buffer_Lit(), c.shown ? 199 * 199 : 0) << "index " << c.index;
+        if (c.shown) {
+            EXPECT_TRUE(Sprite_At(Buffer, Sprite_Yellow_Star, 300, 175)) << "index " << c.index;
+        }
+        EXPECT_EQ(Lit_Pixels(Buffer), c.shown ? 199 * 199 : 0) << "index " << c.index;
         EXPECT_EQ(Radar_Blip_Pixels(), c.shown ? 19 * 19 : 0) << "index " << c.index;
     }
 }
@@ -151,21 +112,21 @@ TEST_F(Bodies, RangeEndsAtTruncatedDistance6249)
     };
     for (const Case &c : cases) {
         Clear_Surfaces();
-        Place_Body(3, 100, c.x, c.y, static_cast<int>(c.x), static_cast<int>(c.y));
+        Place_Body(3, YELLOW_STAR, c.x, c.y, static_cast<int>(c.x), static_cast<int>(c.y));
         Draw_Celestial_Objects();
         EXPECT_EQ(getpixel(Buffer, 400, 275) == Sprite_Colour(Sprite_Yellow_Star), c.shown)
             << c.x << "," << c.y;
-        EXPECT_EQ(Buffer_Lit(), c.shown ? 199 * 199 : 0) << c.x << "," << c.y;
+        EXPECT_EQ(Lit_Pixels(Buffer), c.shown ? 199 * 199 : 0) << c.x << "," << c.y;
     }
 }
 
 TEST_F(Bodies, RangeFromNavigationCopyPlacementFromPosition)
 {
-    Place_Body(2, 100, 0, 0, 100, 100);
+    Place_Body(2, YELLOW_STAR, 0, 0, 100, 100);
 
     Space_Vessel[PLAYER].nav_x = 7000;
     Draw_Celestial_Objects();
-    EXPECT_EQ(Buffer_Lit(), 0);
+    EXPECT_EQ(Lit_Pixels(Buffer), 0);
     EXPECT_EQ(Radar_Blip_Pixels(), 0);
 
     Clear_Surfaces();
@@ -173,8 +134,8 @@ TEST_F(Bodies, RangeFromNavigationCopyPlacementFromPosition)
     Space_Vessel[PLAYER].x = 150;
     Space_Vessel[PLAYER].y = -20;
     Draw_Celestial_Objects();
-    Expect_Sprite_At(Buffer, Sprite_Yellow_Star, 150, 195, "yellow star");
-    Expect_Sprite_At(RadarWindow, Radar_YellowSun, 43, 45, "yellow blip");   // 43.125, 45.25
+    EXPECT_TRUE(Sprite_At(Buffer, Sprite_Yellow_Star, 150, 195)) << "yellow star";
+    EXPECT_TRUE(Sprite_At(RadarWindow, Radar_YellowSun, 43, 45)) << "yellow blip";   // 43.125, 45.25
 }
 
 TEST_F(Bodies, PositionsTruncateTowardZero)
@@ -192,9 +153,9 @@ TEST_F(Bodies, PositionsTruncateTowardZero)
     for (const Case &c : cases) {
         Clear_Surfaces();
         Place_Player(c.player_x, c.player_y);
-        Place_Body(1, 100, c.body_x, c.body_y, 100, 100);
+        Place_Body(1, YELLOW_STAR, c.body_x, c.body_y, 100, 100);
         Draw_Celestial_Objects();
-        Expect_Sprite_At(Buffer, Sprite_Yellow_Star, c.sx, c.sy, "yellow star");
+        EXPECT_TRUE(Sprite_At(Buffer, Sprite_Yellow_Star, c.sx, c.sy)) << "yellow star";
     }
 }
 
@@ -204,11 +165,11 @@ TEST_F(Bodies, SeedShowsTheYellowStarAroundTheShipAtStart)
     MoveShip();
     Draw_Celestial_Objects();
 
-    Expect_Sprite_At(Buffer, Sprite_Yellow_Star, 300, 175, "yellow star");
-    EXPECT_EQ(Buffer_Lit(), 199 * 199);   // the rest are out of range or off screen
-    Expect_Sprite_At(RadarWindow, Radar_YellowSun, 45, 45, "yellow blip");
+    EXPECT_TRUE(Sprite_At(Buffer, Sprite_Yellow_Star, 300, 175)) << "yellow star";
+    EXPECT_EQ(Lit_Pixels(Buffer), 199 * 199);   // the rest are out of range or off screen
+    EXPECT_TRUE(Sprite_At(RadarWindow, Radar_YellowSun, 45, 45)) << "yellow blip";
     // The scorched planet 3583 units away: its blip's corner at 0.5 and 39.875.
-    Expect_Sprite_At(RadarWindow, Radar_Rocky_2, 0, 39, "scorched planet blip");
+    EXPECT_TRUE(Sprite_At(RadarWindow, Radar_Rocky_2, 0, 39)) << "scorched planet blip";
 }
 
 TEST_F(Bodies, BlipCornerAtOneRadarPixelPer80Units)
@@ -229,13 +190,13 @@ TEST_F(Bodies, BlipCornerAtOneRadarPixelPer80Units)
         Clear_Surfaces();
         Place_Player(player_x, player_y);
         // Half sizes chosen so the picture stays at (400, 275): the blip ignores them.
-        Place_Body(5, 9000, 512.0f + c.dx, -97.0f + c.dy, c.dx, c.dy);
+        Place_Body(5, GAS_GIANT, 512.0f + c.dx, -97.0f + c.dy, c.dx, c.dy);
         Draw_Celestial_Objects();
 
         const auto where = ::testing::Message() << "offset " << c.dx << "," << c.dy;
         EXPECT_EQ(getpixel(Buffer, 400, 275), Sprite_Colour(Sprite_Planet_Gasoid_1)) << where;
         if (c.shown) {
-            Expect_Sprite_At(RadarWindow, Radar_Gasoid_1, c.rx, c.ry, "gas giant blip");
+            EXPECT_TRUE(Sprite_At(RadarWindow, Radar_Gasoid_1, c.rx, c.ry)) << "gas giant blip";
             EXPECT_EQ(Radar_Blip_Pixels(), 18 * 18) << where;
         } else {
             EXPECT_EQ(Count_Colour(RadarWindow, 0, 0, 105, 105, Sprite_Colour(Radar_Gasoid_1)), 0) << where;
@@ -250,16 +211,16 @@ TEST_F(Bodies, LaterRecordCoversEarlierOne)
         BITMAP **picture, **blip;
     };
     const Case cases[] = {
-        {100, 400, &Sprite_Blue_Star, &Radar_Blue_Star},
-        {400, 100, &Sprite_Yellow_Star, &Radar_YellowSun},
+        {YELLOW_STAR, BLUE_GIANT, &Sprite_Blue_Star, &Radar_Blue_Star},
+        {BLUE_GIANT, YELLOW_STAR, &Sprite_Yellow_Star, &Radar_YellowSun},
     };
     for (const Case &c : cases) {
         Clear_Surfaces();
         Place_Body(3, c.low_type, 0, 0, 100, 100);
         Place_Body(5, c.high_type, 0, 0, 100, 100);
         Draw_Celestial_Objects();
-        Expect_Sprite_At(Buffer, *c.picture, 300, 175, "upper picture");
-        Expect_Sprite_At(RadarWindow, *c.blip, 45, 45, "upper blip");
+        EXPECT_TRUE(Sprite_At(Buffer, *c.picture, 300, 175)) << "upper picture";
+        EXPECT_TRUE(Sprite_At(RadarWindow, *c.blip, 45, 45)) << "upper blip";
     }
 }
 

@@ -14,21 +14,11 @@
 #include "instruments/scanner.h"
 #include "instruments/system_map.h"
 #include "instruments/velocity_gauge.h"
+#include "world/numbers.h"
 #include "world/records.h"
 #include "world/seed.h"
-#include "world/trunc.h"
 
 namespace {
-
-int Glyph_Pixels(const char *text)
-{
-    BITMAP *glyphs = create_bitmap(text_length(font, text), text_height(font));
-    clear_to_color(glyphs, makecol(0, 0, 0));
-    textout_ex(glyphs, font, text, 0, 0, makecol(255, 255, 255), -1);
-    const int lit = Count_Colour(glyphs, 0, 0, glyphs->w - 1, glyphs->h - 1, makecol(255, 255, 255));
-    destroy_bitmap(glyphs);
-    return lit;
-}
 
 class Cockpit : public Headless {
 protected:
@@ -104,12 +94,12 @@ TEST_F(Cockpit, MainPanelDrawnAtItsCornerForItsCodeOnly)
     const int panel = Sprite_Colour(GUI_MAIN_BMP);
     Draw_GUI(MAIN_PANEL);
     EXPECT_EQ(Count_Colour(Buffer, 153, 453, 529, 559, panel), 377 * 107);
-    EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, panel), 377 * 107) << "panel drawn elsewhere too";
+    EXPECT_EQ(Count_Colour(Buffer, panel), 377 * 107) << "panel drawn elsewhere too";
 
     for (int code : {0, 1, 1110, 1112, -1111, INT_MAX, INT_MIN}) {
         clear_to_color(Buffer, black);
         Draw_GUI(code);
-        EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, black), 815 * 615) << "code " << code;
+        EXPECT_EQ(Count_Colour(Buffer, black), 815 * 615) << "code " << code;
     }
 }
 
@@ -141,7 +131,7 @@ TEST_F(Cockpit, ReadoutPrintsWholeThousandsTowardZero)
             Draw_Position_Readout(21, 439, 200);
             EXPECT_TRUE(Text_At(Buffer, 21, 439, x.text, white));
             EXPECT_TRUE(Text_At(Buffer, 200, 439, y.text, white));
-            EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, white), Glyph_Pixels(x.text) + Glyph_Pixels(y.text))
+            EXPECT_EQ(Count_Colour(Buffer, white), Glyph_Pixels(x.text) + Glyph_Pixels(y.text))
                 << "white drawn beyond the two values";
         }
 }
@@ -153,7 +143,7 @@ TEST_F(Cockpit, ReadoutAtTheCockpitPlaces)
     Draw_Position_Readout(21, 439, 76);
     EXPECT_TRUE(Text_At(Buffer, 21, 439, "-1", white));
     EXPECT_TRUE(Text_At(Buffer, 76, 439, "2", white));
-    EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, white), Glyph_Pixels("-1") + Glyph_Pixels("2"));
+    EXPECT_EQ(Count_Colour(Buffer, white), Glyph_Pixels("-1") + Glyph_Pixels("2"));
 }
 
 TEST_F(Cockpit, ReadoutReadsTheNavigationCopyAtTheGivenPlaces)
@@ -166,7 +156,7 @@ TEST_F(Cockpit, ReadoutReadsTheNavigationCopyAtTheGivenPlaces)
     Draw_Position_Readout(647, 41, 715);
     EXPECT_TRUE(Text_At(Buffer, 647, 41, "7", white));
     EXPECT_TRUE(Text_At(Buffer, 715, 41, "-4", white));
-    EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, white), Glyph_Pixels("7") + Glyph_Pixels("-4"));
+    EXPECT_EQ(Count_Colour(Buffer, white), Glyph_Pixels("7") + Glyph_Pixels("-4"));
 }
 
 // ---- Radar window ----
@@ -214,8 +204,8 @@ TEST_F(Radar, CopiesTheWindowCornerOpaquelyWithBothLines)
     EXPECT_EQ(getpixel(Buffer, 12, 454), red);
     EXPECT_EQ(getpixel(Buffer, 117, 559), green);
     EXPECT_EQ(getpixel(Buffer, 13, 455), black);
-    EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, blue), 0);
-    EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, backdrop), 815 * 615 - 106 * 106);
+    EXPECT_EQ(Count_Colour(Buffer, blue), 0);
+    EXPECT_EQ(Count_Colour(Buffer, backdrop), 815 * 615 - 106 * 106);
 
     // The line across: radar rows 52-53, the whole copied width.
     for (int x = 12; x <= 117; x++) {
@@ -265,7 +255,7 @@ TEST_F(Cockpit, FarMapCopiesABlackRadarSquareOntoTheLegend)
 {
     Init_Game_Data();
     key[KEY_3] = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
 
     const int legend = Sprite_Colour(Zoom_Status_Pic_2);
     EXPECT_EQ(Count_Colour(Buffer, 663, 58, 768, 163, black), 106 * 106);
@@ -278,7 +268,7 @@ TEST_F(Cockpit, FarMapCopiesABlackRadarSquareOntoTheLegend)
         EXPECT_EQ(getpixel(Buffer, x, 164), legend) << x;
     }
     // Both lines fell outside the window, which kept the black of its clear.
-    EXPECT_EQ(Count_Colour(RadarWindow, 0, 0, 114, 114, black), 115 * 115);
+    EXPECT_EQ(Count_Colour(RadarWindow, black), 115 * 115);
 }
 
 // ---- The cockpit in a flight-view frame ----
@@ -287,11 +277,11 @@ TEST_F(Cockpit, FlightFrameComposesTheCockpitOverTheOverlay)
 {
     Init_Game_Data();
     Space_Vessel[PLAYER].velocity = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
 
     const int overlay = Sprite_Colour(GUI_OVERLAY_BMP);
     // The solid stand-in overlay hides the main panel drawn before it.
-    EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, Sprite_Colour(GUI_MAIN_BMP)), 0);
+    EXPECT_EQ(Count_Colour(Buffer, Sprite_Colour(GUI_MAIN_BMP)), 0);
     EXPECT_EQ(getpixel(Buffer, 5, 432), overlay);
     EXPECT_EQ(getpixel(Buffer, 794, 595), overlay);
 
@@ -342,9 +332,9 @@ TEST_F(Cockpit, FarFlungPlayerDrawsWithoutOverflow)
         // Every body is far off the map and the labels far off the screen.
         for (BITMAP *icon : {Radar_YellowSun, Radar_RedGiant, Radar_BlackHole, Radar_Blue_Star,
                              Radar_Gasoid_1, Radar_Gasoid_2, Radar_Rocky_1, Radar_Rocky_2})
-            EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, Sprite_Colour(icon)), 0);
-        EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, bracket), 0);
-        EXPECT_GT(Count_Colour(Buffer, 0, 0, 814, 614, Sprite_Colour(Zoom_Ship_Icon)), 0);
+            EXPECT_EQ(Count_Colour(Buffer, Sprite_Colour(icon)), 0);
+        EXPECT_EQ(Count_Colour(Buffer, bracket), 0);
+        EXPECT_GT(Count_Colour(Buffer, Sprite_Colour(Zoom_Ship_Icon)), 0);
     }
     // Extreme offsets and divisors are clipped, never wrapped around.
     DrawRadar(INT_MAX, INT_MIN);

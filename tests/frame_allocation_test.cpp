@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "assets.h"
+#include "controls.h"
 #include "frame_loop.h"
 #include "headless.h"
 #include "world/flight_model.h"
@@ -240,7 +241,6 @@ struct View_Case {
 
 TEST_F(Frame_Allocation, ThousandPassesOfEveryViewAllocateNothing)
 {
-    std::printf("drawing with %s\n", Have_Painted_Artwork() ? "the painted artwork" : "stand-in sprites");
     const View_Case views[] = {
         {"flight view at rest", {KEY_1}, 0, 1, false},
         // Circling New Sol, close enough for its label all along.
@@ -257,10 +257,10 @@ TEST_F(Frame_Allocation, ThousandPassesOfEveryViewAllocateNothing)
         Space_Vessel[PLAYER].velocity = view.velocity;
         Space_Vessel[PLAYER].x = Space_Vessel[PLAYER].y = 0;
 
-        const Counts first = Count_During([] { Draw_Frame(); });
+        const Counts first = Count_During([] { Run_Frame_Pass(); });
         const Counts rest = Count_During([] {
             for (int pass = 0; pass < 1000; pass++)
-                Draw_Frame();
+                Run_Frame_Pass();
         });
         std::printf("%s: %ld allocations in the first pass, %ld in the next 1000\n", view.what,
                     first.allocations, rest.allocations);

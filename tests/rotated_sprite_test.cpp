@@ -24,16 +24,6 @@ BITMAP *Patterned_Sprite()
     return sprite;
 }
 
-// Pixels of `target` that differ from `reference` shifted by the margin.
-int Differing_From_Shifted(BITMAP *target, BITMAP *reference)
-{
-    int differing = 0;
-    for (int y = 0; y < target->h; y++)
-        for (int x = 0; x < target->w; x++)
-            differing += getpixel(target, x, y) != getpixel(reference, x + MARGIN, y + MARGIN);
-    return differing;
-}
-
 class Rotated_Sprite : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override { Start_Headless(GetParam()); }
@@ -59,14 +49,14 @@ TEST_P(Rotated_Sprite, AnyCornerDrawsAsTheLibraryDoesAtAPositiveOne)
             Draw_Rotated_Sprite(target, sprite, c.x, c.y, itofix(angle));
             if (c.x + MARGIN >= 0 && c.y + MARGIN >= 0)
                 rotate_sprite(reference, sprite, c.x + MARGIN, c.y + MARGIN, itofix(angle));
-            EXPECT_EQ(Differing_From_Shifted(target, reference), 0) << c.where << ", angle " << angle;
+            EXPECT_EQ(Differing_Pixels(target, reference, MARGIN, MARGIN), 0) << c.where << ", angle " << angle;
         }
     }
     // The part that reaches into the bitmap shows: unturned, columns 0-28 and
     // rows 0-18, all but the mask-coloured holes.
     clear_to_color(target, makecol(0, 0, 0));
     Draw_Rotated_Sprite(target, sprite, -20, -30, 0);
-    const int lit = 120 * 90 - Count_Colour(target, 0, 0, 119, 89, makecol(0, 0, 0));
+    const int lit = Lit_Pixels(target);
     EXPECT_EQ(lit, 29 * 19 - Count_Colour(target, 0, 0, 28, 18, makecol(0, 0, 0)));
     EXPECT_GT(lit, 29 * 19 * 5 / 6);
     destroy_bitmap(reference);
@@ -89,7 +79,7 @@ TEST_P(Rotated_Sprite, FarCornersDrawNothing)
             Draw_Rotated_Sprite(target, sprite, 100, x, itofix(angle));
             Draw_Rotated_Sprite(target, sprite, x, x, itofix(angle));
         }
-    EXPECT_EQ(Count_Colour(target, 0, 0, 814, 614, makecol(0, 0, 0)), 815 * 615);
+    EXPECT_EQ(Lit_Pixels(target), 0);
     destroy_bitmap(target);
     destroy_bitmap(sprite);
 }

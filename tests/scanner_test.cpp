@@ -2,9 +2,8 @@
 // the bracket and the five lines go, and in which colours.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "assets.h"
+#include "controls.h"
 #include "frame_loop.h"
 #include "headless.h"
 #include "instruments/scanner.h"
@@ -24,31 +23,16 @@ protected:
         bracket = Sprite_Colour(Info_Bracket);
     }
 
-    int Anywhere(int colour) { return Count_Colour(Buffer, 0, 0, Buffer->w - 1, Buffer->h - 1, colour); }
+    int Anywhere(int colour) { return Count_Colour(Buffer, colour); }
 
-    // The whole bracket with its corner at (left, top), clipped to the buffer.
-    ::testing::AssertionResult Bracket_At(int left, int top)
-    {
-        const int x1 = std::max(left, 0), y1 = std::max(top, 0);
-        const int x2 = std::min(left + 59, Buffer->w - 1), y2 = std::min(top + 75, Buffer->h - 1);
-        const int got = Count_Colour(Buffer, x1, y1, x2, y2, bracket);
-        if (got != (x2 - x1 + 1) * (y2 - y1 + 1))
-            return ::testing::AssertionFailure() << "bracket not whole at (" << left << ", " << top << ")";
-        if (getpixel(Buffer, x1 - 1, y1) == bracket || getpixel(Buffer, x1, y1 - 1) == bracket ||
-            getpixel(Buffer, x2 + 1, y2) == bracket || getpixel(Buffer, x2, y2 + 1) == bracket)
-            return ::testing::AssertionFailure() << "bracket reaches past (" << left << ", " << top << ")";
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult Bracket_At(int left, int top) { return Sprite_At(Buffer, Info_Bracket, left, top); }
 
     // A body with its five lines, nothing else of the record set.
     void Body(int index, int type, float x, float y, const char *name = "Name: Test",
               const char *desc = "desc", const char *cls = "class", const char *age = "age",
               const char *info = "info")
     {
-        Celestial_Record &body = Celestial_Object[index];
-        body.type = type;
-        body.x = x;
-        body.y = y;
+        Celestial_Record &body = Place_Body(index, type, x, y);
         body.name_line = name;
         body.desc_line = desc;
         body.class_line = cls;
@@ -92,7 +76,7 @@ TEST_F(Scanner, OffOrInAMapViewNothingIsLabelled)
         Init_Game_Data();
         SCANNER_STATE = c.scanner;
         key[c.view_key] = 1;
-        Draw_Frame();
+        Run_Frame_Pass();
         if (c.labelled)
             EXPECT_EQ(getpixel(Buffer, 395, 215), bracket);
         else
@@ -102,7 +86,7 @@ TEST_F(Scanner, OffOrInAMapViewNothingIsLabelled)
 
 TEST_F(Scanner, EmptyRecordNoBracketNamelessRecordBracketAlone)
 {
-    Body(1, 100, 0, 0, nullptr);              // bracket, no text
+    Body(1, YELLOW_STAR, 0, 0, nullptr);              // bracket, no text
     Body(2, 0, 200, 0);                       // type 0: nothing, texts or not
     Onscreen_Scanner(0, 0);
 
@@ -123,7 +107,7 @@ TEST_F(Scanner, OnlyRecordsOneToNinetyEightAreLabelled)
                                 Index_Case{99, false}, Index_Case{100, false}, Index_Case{999, false}}) {
         Reset_World();
         clear_to_color(Buffer, black);
-        Body(c.index, 100, 0, 0);
+        Body(c.index, YELLOW_STAR, 0, 0);
         Onscreen_Scanner(0, 0);
         EXPECT_EQ(Anywhere(bracket), c.labelled ? 60 * 76 : 0) << "record " << c.index;
         EXPECT_EQ(Anywhere(name_colour) > 0, c.labelled) << "record " << c.index;
@@ -132,11 +116,11 @@ TEST_F(Scanner, OnlyRecordsOneToNinetyEightAreLabelled)
 
 TEST_F(Scanner, LabelFollowsTheTruncatedPlayerThroughTheFrame)
 {
-    Body(1, 100, 0, 0, nullptr);
+    Body(1, YELLOW_STAR, 0, 0, nullptr);
     Space_Vessel[PLAYER].x = 10.7f;
     Space_Vessel[PLAYER].y = -20.9f;
     SCANNER_STATE = 1;
-    Draw_Frame();
+    Run_Frame_Pass();
     // The frame passes 10 and -20: the bracket's corner at (385, 235).
     EXPECT_EQ(getpixel(Buffer, 385, 235), bracket);
     EXPECT_NE(getpixel(Buffer, 384, 235), bracket);
@@ -164,14 +148,14 @@ TEST_F(Scanner, PlacementTruncatesTheSumTowardZero)
         SCOPED_TRACE(::testing::Message() << "player " << c.px << ", " << c.py << ", body " << c.x << ", " << c.y);
         Reset_World();
         clear_to_color(Buffer, black);
-        Body(5, 800, c.x, c.y, nullptr);
+        Body(5, BLACK_HOLE, c.x, c.y, nullptr);
         Onscreen_Scanner(c.px, c.py);
         EXPECT_TRUE(Bracket_At(c.left, c.top));
     }
     // The text follows the bracket: name at (63, 6) for the -0.5 sum.
     Reset_World();
     clear_to_color(Buffer, black);
-    Body(5, 800, -0.5f, -0.5f, "Name: Edge");
+    Body(5, BLACK_HOLE, -0.5f, -0.5f, "Name: Edge");
     Onscreen_Scanner(395, 215);
     EXPECT_TRUE(Text_At(Buffer, 63, 6, "Name: Edge", name_colour));
     EXPECT_TRUE(Text_At(Buffer, 63, 20, "desc", fact_colour));
@@ -179,7 +163,7 @@ TEST_F(Scanner, PlacementTruncatesTheSumTowardZero)
 
 TEST_F(Scanner, RecordTextIsPrintedAsDataNeverAsAFormat)
 {
-    Body(1, 100, 0, 0, "%s%n", "%d%x%n%s", "100%", "%%", "%p%n%n%n");
+    Body(1, YELLOW_STAR, 0, 0, "%s%n", "%d%x%n%s", "100%", "%%", "%p%n%n%n");
     Onscreen_Scanner(0, 0);
     EXPECT_TRUE(Text_At(Buffer, 458, 221, "%s%n", name_colour));
     EXPECT_TRUE(Text_At(Buffer, 458, 235, "%d%x%n%s", fact_colour));
@@ -192,7 +176,7 @@ TEST_F(Scanner, RecordTextIsPrintedAsDataNeverAsAFormat)
 // missing line is left blank and the others keep their rows.
 TEST_F(Scanner, MissingFactLineLeavesItsRowBlank)
 {
-    Body(1, 100, 0, 0, "Name: Odd", nullptr, "class", nullptr, "info");
+    Body(1, YELLOW_STAR, 0, 0, "Name: Odd", nullptr, "class", nullptr, "info");
     Onscreen_Scanner(0, 0);
     EXPECT_TRUE(Text_At(Buffer, 458, 221, "Name: Odd", name_colour));
     EXPECT_EQ(Count_Colour(Buffer, 455, 235, 814, 248, fact_colour), 0);
@@ -204,8 +188,8 @@ TEST_F(Scanner, MissingFactLineLeavesItsRowBlank)
 TEST_F(Scanner, LaterRecordIsDrawnOverAnEarlierOne)
 {
     // Record 2's bare bracket falls on part of record 1's text and hides it.
-    Body(1, 100, 0, 0, "Name: First", "WWWWWWWWWWWWWWWWWWWW");
-    Body(2, 100, 70, 10, nullptr);
+    Body(1, YELLOW_STAR, 0, 0, "Name: First", "WWWWWWWWWWWWWWWWWWWW");
+    Body(2, YELLOW_STAR, 70, 10, nullptr);
     Onscreen_Scanner(0, 0);
     EXPECT_TRUE(Bracket_At(465, 225));   // over the name and the first fact line
     EXPECT_EQ(Count_Colour(Buffer, 465, 225, 524, 300, fact_colour), 0);

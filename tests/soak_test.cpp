@@ -15,11 +15,11 @@
 #include <string>
 
 #include "assets.h"
+#include "controls.h"
 #include "frame_loop.h"
 #include "headless.h"
 #include "world/flight_model.h"
 #include "world/records.h"
-#include "world/seed.h"
 
 namespace {
 
@@ -84,7 +84,6 @@ using Soak = Painted_Game;
 
 TEST_F(Soak, HundredThousandPassesOfRandomKeysKeepTheFlightModelInBounds)
 {
-    std::printf("drawing with %s\n", Have_Painted_Artwork() ? "the painted artwork" : "stand-in sprites");
     std::mt19937 random(20240601);
     const auto start = std::chrono::steady_clock::now();
 
@@ -101,7 +100,7 @@ TEST_F(Soak, HundredThousandPassesOfRandomKeysKeepTheFlightModelInBounds)
                 key[CONTROL_KEYS[k]] = random() < stretch.odds[k] * 4294967296.0;
             key[KEY_ESC] = 0;
 
-            Draw_Frame();
+            Run_Frame_Pass();
 
             const std::string broken = Broken_Invariant();
             if (!broken.empty())
@@ -151,7 +150,7 @@ TEST_F(Soak, FarOutPlayerDrawsEveryViewSafely)
                 key[KEY_S] = 1;
                 key[view_keys[view]] = 1;
 
-                Draw_Frame();
+                Run_Frame_Pass();
 
                 EXPECT_EQ(Broken_Invariant(), "");
                 EXPECT_EQ(Space_Zoom, view + 1);

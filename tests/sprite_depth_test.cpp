@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "assets.h"
 #include "headless.h"
@@ -17,59 +18,24 @@ namespace {
 
 struct Named_Bitmap {
     const char *name;
-    BITMAP **bitmap;
+    BITMAP *bitmap;
 };
 
 // Every sheet (four of them are drawn whole) and every sprite cut from them.
-const Named_Bitmap DRAWN[] = {
-    {"GUI_Overlay", &GUI_Overlay},
-    {"SpaceShips", &SpaceShips},
-    {"Stars", &Stars},
-    {"WallPaper", &WallPaper},
-    {"Planets_Gasoids", &Planets_Gasoids},
-    {"Planets_Rocky", &Planets_Rocky},
-    {"Info_Bracket", &Info_Bracket},
-    {"GAME_LOGO_1", &GAME_LOGO_1},
-    {"GAME_LOGO_2", &GAME_LOGO_2},
-    {"RadarStuff", &RadarStuff},
-    {"GUI_OVERLAY_BMP", &GUI_OVERLAY_BMP},
-    {"GUI_MAIN_BMP", &GUI_MAIN_BMP},
-    {"Zoom_Status_Pic_1", &Zoom_Status_Pic_1},
-    {"Zoom_Status_Pic_2", &Zoom_Status_Pic_2},
-    {"Radar_HorizLine", &Radar_HorizLine},
-    {"Radar_VertLine", &Radar_VertLine},
-    {"Radar_YellowSun", &Radar_YellowSun},
-    {"Radar_RedGiant", &Radar_RedGiant},
-    {"Radar_BlackHole", &Radar_BlackHole},
-    {"Radar_Gasoid_1", &Radar_Gasoid_1},
-    {"Radar_Gasoid_2", &Radar_Gasoid_2},
-    {"Radar_Rocky_1", &Radar_Rocky_1},
-    {"Radar_Rocky_2", &Radar_Rocky_2},
-    {"Radar_Blue_Star", &Radar_Blue_Star},
-    {"Radar_Galaxy", &Radar_Galaxy},
-    {"Radar_Ship", &Radar_Ship},
-    {"Radar_Friendy_Ship", &Radar_Friendy_Ship},
-    {"Zoom_Ship_Icon", &Zoom_Ship_Icon},
-    {"Sprite_Yellow_Star", &Sprite_Yellow_Star},
-    {"Sprite_RedGiant_Star", &Sprite_RedGiant_Star},
-    {"Sprite_Black_Hole", &Sprite_Black_Hole},
-    {"Sprite_Blue_Star", &Sprite_Blue_Star},
-    {"Sprite_Planet_Gasoid_1", &Sprite_Planet_Gasoid_1},
-    {"Sprite_Planet_Gasoid_2", &Sprite_Planet_Gasoid_2},
-    {"Sprite_Planet_Rocky_1", &Sprite_Planet_Rocky_1},
-    {"Sprite_Planet_Rocky_2", &Sprite_Planet_Rocky_2},
-    {"Sprite_SpaceShip_PLAYER", &Sprite_SpaceShip_PLAYER},
-    {"SpaceShip_Shield_GRN", &SpaceShip_Shield_GRN},
-    {"SpaceShip_Shield_YLW", &SpaceShip_Shield_YLW},
-    {"SpaceShip_Shield_RED", &SpaceShip_Shield_RED},
-};
+std::vector<Named_Bitmap> Drawn()
+{
+    std::vector<Named_Bitmap> drawn;
+    for (int id = 0; id < SHEET_COUNT; id++)
+        drawn.push_back({SHEET_FILES[id], *SHEET_BITMAPS[id]});
+    for (const Sprite_Rect &rect : SPRITE_ATLAS)
+        drawn.push_back({rect.name, *SPRITE_BITMAPS[rect.id]});
+    return drawn;
+}
 
 class Painted_At_Depth : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        if (!Have_Painted_Artwork())
-            GTEST_SKIP() << "no painted artwork in " << VASTERON_DATA_DIR;
         Start_Headless(GetParam());
         ASSERT_TRUE(Load_Painted_Artwork());
     }
@@ -85,9 +51,9 @@ TEST_P(Painted_At_Depth, EverySheetSpriteAndGlyphIsInTheWindowDepth)
     const int depth = GetParam();
     ASSERT_EQ(bitmap_color_depth(Buffer), depth);
     ASSERT_EQ(bitmap_color_depth(RadarWindow), depth);
-    for (const Named_Bitmap &b : DRAWN) {
-        ASSERT_NE(*b.bitmap, nullptr) << b.name;
-        EXPECT_EQ(bitmap_color_depth(*b.bitmap), depth) << b.name;
+    for (const Named_Bitmap &b : Drawn()) {
+        ASSERT_NE(b.bitmap, nullptr) << b.name;
+        EXPECT_EQ(bitmap_color_depth(b.bitmap), depth) << b.name;
     }
 
     // A mono font's glyphs are bit masks, inked in whatever depth the target
@@ -108,8 +74,8 @@ TEST_P(Painted_At_Depth, SpritesDrawIntoTheBufferAsStraightCopies)
 {
     const int depth = GetParam();
     const int background = makecol(1, 2, 3) == bitmap_mask_color(Buffer) ? makecol(9, 9, 9) : makecol(1, 2, 3);
-    for (const Named_Bitmap &b : DRAWN) {
-        BITMAP *sprite = *b.bitmap;
+    for (const Named_Bitmap &b : Drawn()) {
+        BITMAP *sprite = b.bitmap;
         ASSERT_NE(sprite, nullptr) << b.name;
         BITMAP *target = create_bitmap_ex(depth, sprite->w, sprite->h);
         clear_to_color(target, background);

@@ -19,37 +19,6 @@ constexpr int BUFFER_H = 615;
 
 class Star_Field : public Headless {};
 
-// Every star given a place off Buffer and marked seeded, so nothing is
-// drawn and no random number is taken unless a test puts a star in view.
-void Park_Stars()
-{
-    for (int i = 1; i <= 999; i++) {
-        Debris_Record &star = Roaming_Debris[i];
-        star = Debris_Record{};
-        star.seeded = 1;
-        star.x = 3000;
-        star.y = 3000;
-    }
-}
-
-// A seeded star of tint kind 1 (red), 2 (cyan) or 3 (green).
-void Place_Star(int i, float x, float y, int kind)
-{
-    Debris_Record &star = Roaming_Debris[i];
-    star = Debris_Record{};
-    star.seeded = 1;
-    star.x = x;
-    star.y = y;
-    star.tint_r = kind == 1 ? 35 : 0;
-    star.tint_g = kind == 2 || kind == 3 ? 35 : 0;
-    star.tint_b = kind == 2 ? 35 : 0;
-}
-
-int Lit_Pixels()
-{
-    return BUFFER_W * BUFFER_H - Count_Colour(Buffer, 0, 0, BUFFER_W - 1, BUFFER_H - 1, makecol(0, 0, 0));
-}
-
 TEST_F(Star_Field, FirstCallSeedsStarsOneTo999FromThreeDrawsEach)
 {
     struct Expected {
@@ -132,7 +101,7 @@ TEST_F(Star_Field, BrightnessFollowsSpeedUpToSixtyOverTheTints)
         EXPECT_EQ(getpixel(Buffer, 10, 10), makecol(b + 35, b, b)) << "speed " << c.speed;
         EXPECT_EQ(getpixel(Buffer, 20, 10), makecol(b, b + 35, b + 35)) << "speed " << c.speed;
         EXPECT_EQ(getpixel(Buffer, 30, 10), makecol(b, b + 35, b)) << "speed " << c.speed;
-        EXPECT_EQ(Lit_Pixels(), 3) << "speed " << c.speed;
+        EXPECT_EQ(Lit_Pixels(Buffer), 3) << "speed " << c.speed;
     }
 }
 
@@ -176,9 +145,9 @@ TEST_F(Star_Field, StarLandsAtItsPlaceLessTheHeadingStepAndAHundredthOfThePlayer
                                                 << "," << c.dir_y << ")";
         if (c.shown) {
             EXPECT_EQ(getpixel(Buffer, c.column, c.row), makecol(35, 0, 0)) << where;
-            EXPECT_EQ(Lit_Pixels(), 1) << where;
+            EXPECT_EQ(Lit_Pixels(Buffer), 1) << where;
         } else {
-            EXPECT_EQ(Lit_Pixels(), 0) << where;
+            EXPECT_EQ(Lit_Pixels(Buffer), 0) << where;
         }
     }
 }
@@ -202,7 +171,7 @@ TEST_F(Star_Field, FlightStepShiftsTheField)
         clear_to_color(Buffer, makecol(0, 0, 0));
         Shifting_Star_Background(0);
         EXPECT_EQ(getpixel(Buffer, t.column, t.row), green) << "steering " << t.steering;
-        EXPECT_EQ(Lit_Pixels(), 1) << "steering " << t.steering;
+        EXPECT_EQ(Lit_Pixels(Buffer), 1) << "steering " << t.steering;
     }
 
     // Heading 128 flies toward +x: 100 units a frame move the star one pixel left.
@@ -213,7 +182,7 @@ TEST_F(Star_Field, FlightStepShiftsTheField)
         clear_to_color(Buffer, makecol(0, 0, 0));
         Shifting_Star_Background(100);
         EXPECT_EQ(getpixel(Buffer, 99 - step, 100), makecol(180, 215, 180)) << "step " << step;
-        EXPECT_EQ(Lit_Pixels(), 1) << "step " << step;
+        EXPECT_EQ(Lit_Pixels(Buffer), 1) << "step " << step;
     }
 }
 

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "assets.h"
 #include "frame_loop.h"
 #include "headless.h"
 #include "instruments/system_map.h"
 #include "world/flight_model.h"
+#include "world/numbers.h"
 #include "world/records.h"
 #include "world/seed.h"
-#include "world/trunc.h"
 
 namespace {
 
@@ -21,6 +20,8 @@ constexpr int FAR = 5000;
 
 BITMAP *const *const PLANET_ICONS[] = {&Radar_Gasoid_1, &Radar_Gasoid_2, &Radar_Rocky_1, &Radar_Rocky_2};
 
+// The map's icons by type, written out by hand from the game's design on
+// purpose: never point them at the game's own table, or this could not fail.
 struct Typed_Icon {
     int type;
     BITMAP *const *icon;
@@ -33,22 +34,7 @@ const Typed_Icon PLANETS[] = {
 
 int Anywhere(BITMAP *sprite)
 {
-    return Count_Colour(Buffer, 0, 0, Buffer->w - 1, Buffer->h - 1, Sprite_Colour(sprite));
-}
-
-// The icon's whole rectangle at (left, top), and not one column further
-// left or one row higher.
-::testing::AssertionResult Icon_At(BITMAP *icon, int left, int top)
-{
-    const int colour = Sprite_Colour(icon);
-    const int right = left + icon->w - 1;
-    const int bottom = top + icon->h - 1;
-    const int got = Count_Colour(Buffer, left, top, right, bottom, colour);
-    if (got != icon->w * icon->h)
-        return ::testing::AssertionFailure() << "only " << got << " icon pixels at (" << left << ", " << top << ")";
-    if (getpixel(Buffer, left - 1, top) == colour || getpixel(Buffer, left, top - 1) == colour)
-        return ::testing::AssertionFailure() << "icon reaches past (" << left << ", " << top << ")";
-    return ::testing::AssertionSuccess();
+    return Count_Colour(Buffer, Sprite_Colour(sprite));
 }
 
 class System_Map : public Headless {
@@ -59,22 +45,12 @@ protected:
         black = makecol(0, 0, 0);
     }
 
-    // A lone body in record `index`; the rest of the world is empty.
-    void Body(int index, int type, float x, float y)
-    {
-        Celestial_Object[index].type = type;
-        Celestial_Object[index].x = x;
-        Celestial_Object[index].y = y;
-    }
-
     // The player placed at (x, y) but measured for range from (nav_x, nav_y).
     void Player(float x, float y, float nav_x, float nav_y)
     {
-        Vessel_Record &player = Space_Vessel[PLAYER];
-        player.x = x;
-        player.y = y;
-        player.nav_x = nav_x;
-        player.nav_y = nav_y;
+        Place_Player(x, y);
+        Space_Vessel[PLAYER].nav_x = nav_x;
+        Space_Vessel[PLAYER].nav_y = nav_y;
     }
 
     int black = 0;
@@ -85,19 +61,19 @@ TEST_F(System_Map, NearMapOfTheSeedAtTheStartPoint)
     Init_Game_Data();
     Draw_Celestial_Objects_Zoom(NEAR);
 
-    EXPECT_TRUE(Icon_At(Radar_YellowSun, 395, 295));    // record 1, the player's own cell
-    EXPECT_TRUE(Icon_At(Radar_BlackHole, 494, 209));    // 3
-    EXPECT_TRUE(Icon_At(Radar_Gasoid_1, 617, 269));     // 4
-    EXPECT_TRUE(Icon_At(Radar_Gasoid_2, 724, 279));     // 7
-    EXPECT_TRUE(Icon_At(Radar_Rocky_1, 406, 229));      // 8
-    EXPECT_TRUE(Icon_At(Radar_Rocky_2, 360, 291));      // 9
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_YellowSun, 395, 295));    // record 1, the player's own cell
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_BlackHole, 494, 209));    // 3
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_Gasoid_1, 617, 269));     // 4
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_Gasoid_2, 724, 279));     // 7
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_Rocky_1, 406, 229));      // 8
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_Rocky_2, 360, 291));      // 9
     for (BITMAP *icon : {Radar_YellowSun, Radar_BlackHole, Radar_Gasoid_1, Radar_Gasoid_2, Radar_Rocky_1, Radar_Rocky_2})
         EXPECT_EQ(Anywhere(icon), icon->w * icon->h) << "icon drawn more than once";
     // Record 2 is in range but lands at (4395, 1695); 5 and 6 are out of range.
     EXPECT_EQ(Anywhere(Radar_RedGiant), 0);
     EXPECT_EQ(Anywhere(Radar_Blue_Star), 0);
 
-    EXPECT_TRUE(Icon_At(Zoom_Status_Pic_1, 631, 20));
+    EXPECT_TRUE(Sprite_At(Buffer, Zoom_Status_Pic_1, 631, 20));
     EXPECT_EQ(Anywhere(Zoom_Status_Pic_1), 144 * 34);
     EXPECT_EQ(Anywhere(Zoom_Status_Pic_2), 0);
 }
@@ -108,15 +84,15 @@ TEST_F(System_Map, FarMapOfTheSeedAtTheStartPoint)
     Draw_Celestial_Objects_Zoom(FAR);
 
     // Record 3's icon at (396, 294) is drawn after record 1's and over it.
-    EXPECT_TRUE(Icon_At(Radar_BlackHole, 396, 294));
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_BlackHole, 396, 294));
     EXPECT_EQ(Count_Colour(Buffer, 395, 295, 395, 313, Sprite_Colour(Radar_YellowSun)), 19);
     EXPECT_EQ(Count_Colour(Buffer, 396, 313, 413, 313, Sprite_Colour(Radar_YellowSun)), 18);
     EXPECT_EQ(Anywhere(Radar_YellowSun), 19 + 18);
-    EXPECT_TRUE(Icon_At(Radar_RedGiant, 475, 323));    // 2
-    EXPECT_TRUE(Icon_At(Radar_Blue_Star, 343, 163));   // 5
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_RedGiant, 475, 323));    // 2
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_Blue_Star, 343, 163));   // 5
     // Record 6 at (755, 263) lies under the far legend, drawn after it.
     EXPECT_EQ(Anywhere(Radar_Blue_Star), 18 * 18);
-    EXPECT_TRUE(Icon_At(Zoom_Status_Pic_2, 631, 20));
+    EXPECT_TRUE(Sprite_At(Buffer, Zoom_Status_Pic_2, 631, 20));
     EXPECT_EQ(Anywhere(Zoom_Status_Pic_2), 144 * 370);
     EXPECT_EQ(Anywhere(Zoom_Status_Pic_1), 0);
     for (BITMAP *const *planet : PLANET_ICONS)
@@ -126,16 +102,16 @@ TEST_F(System_Map, FarMapOfTheSeedAtTheStartPoint)
 // Record 6 alone: its icon at (755, 263) is drawn, then hidden by the legend.
 TEST_F(System_Map, FarLegendCoversTheIconUnderIt)
 {
-    Body(6, 400, 1800000, -162500);
+    Place_Body(6, BLUE_GIANT, 1800000, -162500);
     Draw_Celestial_Objects_Zoom(FAR);
     EXPECT_EQ(Count_Colour(Buffer, 755, 263, 772, 280, Sprite_Colour(Zoom_Status_Pic_2)), 18 * 18);
     EXPECT_EQ(Anywhere(Radar_Blue_Star), 0);
 
     // The same star a little lower, below the legend's last row 389, shows.
     clear_to_color(Buffer, black);
-    Body(6, 400, 1800000, 500000);
+    Place_Body(6, BLUE_GIANT, 1800000, 500000);
     Draw_Celestial_Objects_Zoom(FAR);
-    EXPECT_TRUE(Icon_At(Radar_Blue_Star, 755, 395));
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_Blue_Star, 755, 395));
 }
 
 struct Range_Case {
@@ -164,11 +140,11 @@ TEST_F(System_Map, StarsShowBelowFortyFiveHundredTimesTheDivisor)
             ASSERT_EQ(Trunc(Distance(c.nav_x, c.nav_y, 0, 0)), c.distance);
             Reset_World();
             clear_to_color(Buffer, black);
-            Body(5, star.type, 0, 0);
+            Place_Body(5, star.type, 0, 0);
             Player(0, 0, c.nav_x, c.nav_y);
             Draw_Celestial_Objects_Zoom(c.divisor);
             if (c.drawn)
-                EXPECT_TRUE(Icon_At(*star.icon, 395, 295));
+                EXPECT_TRUE(Sprite_At(Buffer, *star.icon, 395, 295));
             else
                 EXPECT_EQ(Anywhere(*star.icon), 0);
         }
@@ -181,17 +157,17 @@ TEST_F(System_Map, PlanetsAlwaysOnTheNearMapNeverOnTheFar)
         // Near map: drawn however far the navigation copy says it is.
         Reset_World();
         clear_to_color(Buffer, black);
-        Body(9, planet.type, 150, -250);
+        Place_Body(9, planet.type, 150, -250);
         Player(0, 0, 1e9f, -1e9f);
         Draw_Celestial_Objects_Zoom(NEAR);
-        EXPECT_TRUE(Icon_At(*planet.icon, 396, 293));
+        EXPECT_TRUE(Sprite_At(Buffer, *planet.icon, 396, 293));
 
         // Far map: never, even at distance 0.
         clear_to_color(Buffer, black);
         Player(0, 0, 150, -250);
         Draw_Celestial_Objects_Zoom(FAR);
         EXPECT_EQ(Anywhere(*planet.icon), 0);
-        EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, black) + 144 * 370, 815 * 615);
+        EXPECT_EQ(Count_Colour(Buffer, black) + 144 * 370, 815 * 615);
     }
 }
 
@@ -201,11 +177,11 @@ TEST_F(System_Map, EmptyAndUnknownTypesDrawNothing)
         for (int divisor : {NEAR, FAR, 1000}) {
             Reset_World();
             clear_to_color(Buffer, black);
-            Body(1, type, 0, 0);
+            Place_Body(1, type, 0, 0);
             Draw_Celestial_Objects_Zoom(divisor);
             // Only the legend, if any, is left.
             const int legend = divisor == NEAR ? 144 * 34 : divisor == FAR ? 144 * 370 : 0;
-            EXPECT_EQ(Count_Colour(Buffer, 0, 0, 814, 614, black), 815 * 615 - legend)
+            EXPECT_EQ(Count_Colour(Buffer, black), 815 * 615 - legend)
                 << "type " << type << ", divisor " << divisor;
         }
     }
@@ -230,18 +206,18 @@ TEST_F(System_Map, EachCoordinateIsTruncatedBeforeTheSubtraction)
         SCOPED_TRACE(::testing::Message() << "body " << c.body_x << ", player " << c.player_x);
         Reset_World();
         clear_to_color(Buffer, black);
-        Body(1, 100, c.body_x, 0);
+        Place_Body(1, YELLOW_STAR, c.body_x, 0);
         Player(c.player_x, 0, c.player_x, 0);
         Draw_Celestial_Objects_Zoom(NEAR);
-        EXPECT_TRUE(Icon_At(Radar_YellowSun, c.left, 295));
+        EXPECT_TRUE(Sprite_At(Buffer, Radar_YellowSun, c.left, 295));
 
         // The same along y.
         Reset_World();
         clear_to_color(Buffer, black);
-        Body(1, 100, 0, c.body_x);
+        Place_Body(1, YELLOW_STAR, 0, c.body_x);
         Player(0, c.player_x, 0, c.player_x);
         Draw_Celestial_Objects_Zoom(NEAR);
-        EXPECT_TRUE(Icon_At(Radar_YellowSun, 395, c.left - 100));
+        EXPECT_TRUE(Sprite_At(Buffer, Radar_YellowSun, 395, c.left - 100));
     }
 }
 
@@ -249,7 +225,7 @@ TEST_F(System_Map, AnotherDivisorDrawsStarsOnlyAndNoLegend)
 {
     Init_Game_Data();
     Draw_Celestial_Objects_Zoom(1000);
-    EXPECT_TRUE(Icon_At(Radar_RedGiant, 795, 435));   // record 2 at (400, 140) thousands
+    EXPECT_TRUE(Sprite_At(Buffer, Radar_RedGiant, 795, 435));   // record 2 at (400, 140) thousands
     EXPECT_GT(Anywhere(Radar_YellowSun), 0);
     EXPECT_GT(Anywhere(Radar_BlackHole), 0);           // record 3 at (404, 287)
     for (BITMAP *const *planet : PLANET_ICONS)
@@ -281,7 +257,7 @@ Box Arrow_Box()
 
 TEST_F(System_Map, ArrowAtTheCentreTurnedByTheHeading)
 {
-    Body(1, 100, 0, 0);
+    Place_Body(1, YELLOW_STAR, 0, 0);
     Draw_Zoom_View(NEAR);
     // Heading 0: the arrow's own picture, corner at (397, 297), over the
     // icon of the body in the player's cell and after the legend.
@@ -292,7 +268,7 @@ TEST_F(System_Map, ArrowAtTheCentreTurnedByTheHeading)
     EXPECT_EQ(unturned.bottom, 310);
     EXPECT_EQ(unturned.pixels, 15 * 14);
     EXPECT_EQ(getpixel(Buffer, 395, 295), Sprite_Colour(Radar_YellowSun));
-    EXPECT_TRUE(Icon_At(Zoom_Status_Pic_1, 631, 20));
+    EXPECT_TRUE(Sprite_At(Buffer, Zoom_Status_Pic_1, 631, 20));
 
     // A quarter turn about the centre: 14 wide, about 15 tall (the library's
     // sampling may drop an edge row), same middle.
@@ -307,20 +283,15 @@ TEST_F(System_Map, ArrowAtTheCentreTurnedByTheHeading)
     EXPECT_NEAR((turned.top + turned.bottom) / 2.0, 304, 1);
 
     // Only whole units count, and a whole turn more or less is the same arrow.
-    std::vector<int> quarter(Buffer->w * Buffer->h);
-    for (int y = 0; y < Buffer->h; y++)
-        for (int x = 0; x < Buffer->w; x++)
-            quarter[y * Buffer->w + x] = getpixel(Buffer, x, y);
+    BITMAP *quarter = create_bitmap(Buffer->w, Buffer->h);
+    blit(Buffer, quarter, 0, 0, 0, 0, Buffer->w, Buffer->h);
     for (float heading : {64.9f, 320.0f, -192.0f, 64.0f + 256 * 1000}) {
         clear_to_color(Buffer, black);
         Space_Vessel[PLAYER].heading = heading;
         Draw_Zoom_View(NEAR);
-        int differing = 0;
-        for (int y = 0; y < Buffer->h; y++)
-            for (int x = 0; x < Buffer->w; x++)
-                differing += getpixel(Buffer, x, y) != quarter[y * Buffer->w + x];
-        EXPECT_EQ(differing, 0) << "heading " << heading;
+        EXPECT_EQ(Differing_Pixels(Buffer, quarter), 0) << "heading " << heading;
     }
+    destroy_bitmap(quarter);
 }
 
 // The arrow is the library's rotated picture, pixel for pixel, at every heading.
@@ -337,41 +308,51 @@ TEST_F(System_Map, ArrowIsTheLibrarysRotatedPicture)
         clear_to_color(Buffer, black);
         Draw_Celestial_Objects_Zoom(NEAR);
         rotate_sprite(Buffer, Zoom_Ship_Icon, 397, 297, itofix(units));
-        int differing = 0;
-        for (int y = 0; y < Buffer->h; y++)
-            for (int x = 0; x < Buffer->w; x++)
-                differing += getpixel(Buffer, x, y) != getpixel(drawn, x, y);
-        EXPECT_EQ(differing, 0) << "heading " << units;
+        EXPECT_EQ(Differing_Pixels(Buffer, drawn), 0) << "heading " << units;
     }
     destroy_bitmap(drawn);
 }
 
-// The near map through a whole frame: no cockpit, the map over the
-// wallpaper and stars, the readout on the legend.
-TEST_F(System_Map, NearMapFrameShowsTheMapAndTheReadoutOnTheLegend)
+// Each map through a whole frame: no cockpit, only its own map over the
+// wallpaper and stars, and the readout on its legend.
+TEST_F(System_Map, EachMapFrameShowsItsOwnMapAndTheReadoutOnItsLegend)
 {
-    Init_Game_Data();
-    key[KEY_2] = 1;
-    Draw_Frame();
-
-    EXPECT_TRUE(Icon_At(Radar_BlackHole, 494, 209));
-    EXPECT_TRUE(Icon_At(Radar_Rocky_2, 360, 291));
-    EXPECT_GT(Arrow_Box().pixels, 0);
-    EXPECT_EQ(Anywhere(GUI_OVERLAY_BMP), 0);
-    EXPECT_EQ(Anywhere(Zoom_Status_Pic_2), 0);
-
-    // "0" at (647, 41) and at (715, 41), white glyphs over the legend.
-    BITMAP *zero = create_bitmap(text_length(font, "0"), text_height(font));
-    clear_to_color(zero, black);
-    textout_ex(zero, font, "0", 0, 0, makecol(255, 255, 255), -1);
-    const int lit = Count_Colour(zero, 0, 0, zero->w - 1, zero->h - 1, makecol(255, 255, 255));
-    destroy_bitmap(zero);
-    const int cell_w = text_length(font, "0") - 1;
-    const int cell_h = text_height(font) - 1;
+    struct Map_Frame {
+        int view_key;
+        BITMAP *legend;
+        BITMAP *icon;   // one icon whole where this map puts it
+        int icon_left, icon_top;
+        bool planets;
+    };
+    const Map_Frame maps[] = {
+        {KEY_2, Zoom_Status_Pic_1, Radar_BlackHole, 494, 209, true},   // record 3
+        {KEY_3, Zoom_Status_Pic_2, Radar_RedGiant, 475, 323, false},   // record 2
+    };
     const int white = makecol(255, 255, 255);
-    EXPECT_EQ(Count_Colour(Buffer, 647, 41, 647 + cell_w, 41 + cell_h, white), lit);
-    EXPECT_EQ(Count_Colour(Buffer, 715, 41, 715 + cell_w, 41 + cell_h, white), lit);
-    EXPECT_EQ(Count_Colour(Buffer, 631, 20, 774, 53, white), 2 * lit);
+    for (const Map_Frame &map : maps) {
+        SCOPED_TRACE(map.view_key == KEY_2 ? "near map" : "far map");
+        Reset_World();
+        Init_Game_Data();
+        key[map.view_key] = 1;
+        Run_Frame_Pass();
+
+        const int legend = Sprite_Colour(map.legend);
+        EXPECT_EQ(getpixel(Buffer, 631, 20), legend);
+        EXPECT_EQ(getpixel(Buffer, 774, 20 + map.legend->h - 1), legend);
+        EXPECT_NE(getpixel(Buffer, 774, 20 + map.legend->h), legend);
+        EXPECT_TRUE(Sprite_At(Buffer, map.icon, map.icon_left, map.icon_top));
+        // Nothing of the other map: the near map's black hole and planets
+        // are not in the far map.
+        EXPECT_EQ(Count_Colour(Buffer, 494, 209, 512, 227, Sprite_Colour(Radar_BlackHole)) > 0, map.planets);
+        EXPECT_EQ(Anywhere(Radar_Rocky_2) > 0, map.planets);   // record 9 at (360, 291) near
+        EXPECT_EQ(Anywhere(Radar_Rocky_1) > 0, map.planets);   // record 8 at (406, 229) near
+        EXPECT_GT(Arrow_Box().pixels, 0);
+        EXPECT_EQ(Anywhere(GUI_OVERLAY_BMP), 0);
+        // "0" at (647, 41) and at (715, 41), and no other white.
+        EXPECT_TRUE(Text_At(Buffer, 647, 41, "0", white));
+        EXPECT_TRUE(Text_At(Buffer, 715, 41, "0", white));
+        EXPECT_EQ(Count_Colour(Buffer, white), 2 * Glyph_Pixels("0"));
+    }
 }
 
 }  // namespace

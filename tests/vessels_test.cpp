@@ -5,18 +5,18 @@
 #include <cmath>
 
 #include "assets.h"
+#include "controls.h"
 #include "flight_view/celestial_bodies.h"
 #include "flight_view/star_field.h"
 #include "flight_view/vessels.h"
 #include "frame_loop.h"
 #include "headless.h"
 #include "world/flight_model.h"
+#include "world/numbers.h"
 #include "world/records.h"
 #include "world/seed.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 // The ship picture as drawn faces -x: a hull with a nose of its own colour
 // on the left edge, so a turn shows as where the nose ends up.
@@ -34,7 +34,6 @@ protected:
 
     int black() const { return makecol(0, 0, 0); }
     void Clear_Buffer() { clear_to_color(Buffer, black()); }
-    int Buffer_Lit() const { return 815 * 615 - Count_Colour(Buffer, 0, 0, 814, 614, black()); }
 
     // Angle in degrees (screen convention, y down, 0 toward +x) of the nose
     // seen from the middle of a ship drawn with its corner at (x, y).
@@ -64,18 +63,6 @@ double Angle_Gap(double a, double b)
     return gap > 180 ? 360 - gap : gap;
 }
 
-void Place_Vessel(int i, float x, float y, int half_w = 13, int half_h = 13, float heading = 0)
-{
-    Vessel_Record &v = Space_Vessel[i];
-    v = Vessel_Record{};
-    v.active = 1;
-    v.x = v.nav_x = x;
-    v.y = v.nav_y = y;
-    v.half_w = half_w;
-    v.half_h = half_h;
-    v.heading = heading;
-}
-
 // Half sizes equal to the offset from the player, so a vessel in range is
 // drawn with its corner at (390, 263) however far away it is.
 TEST_F(Ships, RangeEndsBelow1500BetweenTruncatedPositions)
@@ -101,7 +88,7 @@ TEST_F(Ships, RangeEndsBelow1500BetweenTruncatedPositions)
         Draw_Space_Vessels();
         const auto where = ::testing::Message() << "player x " << c.player_x << ", vessel " << c.x << "," << c.y;
         EXPECT_EQ(getpixel(Buffer, 390 + 24, 263 + 24), c.shown ? hull_ : black()) << where;
-        EXPECT_EQ(Buffer_Lit(), c.shown ? 49 * 49 : 0) << where;
+        EXPECT_EQ(Lit_Pixels(Buffer), c.shown ? 49 * 49 : 0) << where;
     }
 }
 
@@ -118,7 +105,7 @@ TEST_F(Ships, OnlyActiveVesselsInSlotsTwoToEight)
                     Space_Vessel[i].active = i == slot && active;
             Draw_Space_Vessels();
             const bool shown = active && slot >= 2 && slot <= 8;
-            EXPECT_EQ(Buffer_Lit(), shown ? 49 * 49 : 0) << "slot " << slot << (active ? " active" : " inactive");
+            EXPECT_EQ(Lit_Pixels(Buffer), shown ? 49 * 49 : 0) << "slot " << slot << (active ? " active" : " inactive");
         }
     }
 }
@@ -133,7 +120,7 @@ TEST_F(Ships, VesselAtThePlayersPositionSitsTwoPixelsRightOfTheShip)
                   Count_Colour(Buffer, 377, 250, 377 + 48, 250 + 48, nose_),
               49 * 49);
     EXPECT_EQ(getpixel(Buffer, 377, 270), nose_);
-    EXPECT_EQ(Buffer_Lit(), 49 * 49);
+    EXPECT_EQ(Lit_Pixels(Buffer), 49 * 49);
 }
 
 // Only whole units turn a ship: each heading draws exactly what its whole
@@ -158,11 +145,7 @@ TEST_F(Ships, HeadingTurnsTheShipByItsWholeUnits)
 
         clear_to_color(reference, black());
         rotate_sprite(reference, Sprite_SpaceShip_PLAYER, 377, 250, itofix(c.whole));
-        int differing = 0;
-        for (int y = 230; y < 320; y++)
-            for (int x = 350; x < 450; x++)
-                differing += getpixel(Buffer, x, y) != getpixel(reference, x, y);
-        EXPECT_EQ(differing, 0) << "heading " << c.heading;
+        EXPECT_EQ(Differing_Pixels(Buffer, reference), 0) << "heading " << c.heading;
         EXPECT_LT(Angle_Gap(Nose_Angle(377, 250), c.nose_degrees), 2.0) << "heading " << c.heading;
     }
     destroy_bitmap(reference);
@@ -193,7 +176,7 @@ TEST_F(Ships, PlayerShipTurnsByThePlayersHeadingWhereverItIsPut)
     EXPECT_EQ(getpixel(Buffer, 374, 250), black());
     EXPECT_EQ(getpixel(Buffer, 375, 249), black());
     EXPECT_EQ(getpixel(Buffer, 375 + 48, 250 + 48), hull_);
-    EXPECT_EQ(Buffer_Lit(), 49 * 49);
+    EXPECT_EQ(Lit_Pixels(Buffer), 49 * 49);
 }
 
 // Ships whose corner lies left of, above, or both of the buffer: exactly what
@@ -209,12 +192,9 @@ TEST_F(Ships, ShipsCutByTheBuffersTopOrLeftEdgeAreDrawnWhole)
     auto expect_shifted = [&](const char *who, const Corner &c, int units) {
         clear_to_color(reference, black());
         rotate_sprite(reference, Sprite_SpaceShip_PLAYER, c.x + MARGIN, c.y + MARGIN, itofix(units));
-        int differing = 0;
-        for (int y = 0; y < 615; y++)
-            for (int x = 0; x < 815; x++)
-                differing += getpixel(Buffer, x, y) != getpixel(reference, x + MARGIN, y + MARGIN);
-        EXPECT_EQ(differing, 0) << who << " " << c.where << ", heading " << units;
-        EXPECT_GT(Buffer_Lit(), 100) << who << " " << c.where;
+        EXPECT_EQ(Differing_Pixels(Buffer, reference, MARGIN, MARGIN), 0)
+            << who << " " << c.where << ", heading " << units;
+        EXPECT_GT(Lit_Pixels(Buffer), 100) << who << " " << c.where;
     };
     for (const Corner &c : corners) {
         for (int units : {0, 37, 64, 200}) {
@@ -248,11 +228,49 @@ TEST_F(Ships, ShieldStaysUnturnedAtItsPlaceOverTheShip)
     comp_angle = actual_angle = 64;   // the ship turned a quarter
     offset_x = 600;
     offset_y = 150;
-    Draw_Frame();
+    Run_Frame_Pass();
 
     EXPECT_EQ(Count_Colour(Buffer, 375, 250, 380, 255, shield), 36);
     EXPECT_EQ(Count_Colour(Buffer, 370, 245, 430, 305, shield), 36);
     EXPECT_LT(Angle_Gap(Nose_Angle(600, 150), 270), 2.0);
+}
+
+// The flight view's stacking, bottom to top: the bodies, the scanner labels,
+// the other vessels, the player's ship, its shield. Each point of the frame
+// names what must lie on top there.
+TEST_F(Ships, FlightViewStacksBodiesLabelsVesselsShipAndShield)
+{
+    // A shield ring three pixels wide with a see-through middle, as painted.
+    const int shield = Sprite_Colour(SpaceShip_Shield_GRN);
+    destroy_bitmap(SpaceShip_Shield_GRN);
+    SpaceShip_Shield_GRN = Solid_Bitmap(50, 50, shield);
+    rectfill(SpaceShip_Shield_GRN, 3, 3, 46, 46, bitmap_mask_color(SpaceShip_Shield_GRN));
+
+    Init_Game_Data();   // New Sol's picture at (300, 175), the player's ship at (375, 250), unturned
+    SCANNER_STATE = 1;  // New Sol's bracket at (395, 215)
+    // A vessel under the bracket, beside the player's ship: corner (420, 180).
+    Place_Vessel(4, 43, -70);
+    // One under the player's ship, turned a quarter so that its nose points
+    // up over the player's hull and its hull lies under the player's nose:
+    // corner (376, 257).
+    Place_Vessel(3, -1, 7, 13, 13, 64);
+    Run_Frame_Pass();
+
+    const int star = Sprite_Colour(Sprite_Yellow_Star), bracket = Sprite_Colour(Info_Bracket);
+    struct On_Top {
+        int x, y, colour;
+        const char *what;
+    };
+    const On_Top points[] = {
+        {310, 200, star, "New Sol's picture, where nothing else lies"},
+        {400, 230, bracket, "the bracket over the body"},
+        {444, 220, hull_, "the vessel over the bracket"},
+        {400, 260, hull_, "the player's hull over the vessel's nose"},
+        {380, 274, nose_, "the player's nose over the vessel's hull"},
+        {376, 260, shield, "the shield over the player's ship"},
+    };
+    for (const On_Top &p : points)
+        EXPECT_EQ(getpixel(Buffer, p.x, p.y), p.colour) << p.what << " at (" << p.x << ", " << p.y << ")";
 }
 
 // Vessel 2 turns to face the player each frame, wherever the player is.
@@ -282,7 +300,7 @@ TEST_F(Ships, VesselTwoFacesThePlayer)
     Init_Game_Data();
     Space_Vessel[PLAYER].x = 1550 - 150;
     Space_Vessel[PLAYER].y = 1050 - 120;
-    Draw_Frame();
+    Run_Frame_Pass();
     EXPECT_LT(Angle_Gap(Nose_Angle(150 + 377, 120 + 250), std::atan2(-120, -150) * 180.0 / PI), 3.0);
 }
 
@@ -306,12 +324,12 @@ TEST_F(Ships, FarOutPlayerDrawsSafely)
             const auto where = ::testing::Message() << "player at " << x << "," << y;
 
             Shifting_Star_Background(5000);
-            EXPECT_EQ(Buffer_Lit(), 0) << where;   // the field is far behind
+            EXPECT_EQ(Lit_Pixels(Buffer), 0) << where;   // the field is far behind
 
             Draw_Celestial_Objects();
             EXPECT_EQ(Count_Colour(Buffer, 300, 175, 498, 373, Sprite_Colour(Sprite_Yellow_Star)), 199 * 199)
                 << where;
-            EXPECT_EQ(Buffer_Lit(), 199 * 199) << where;
+            EXPECT_EQ(Lit_Pixels(Buffer), 199 * 199) << where;
 
             Draw_Space_Vessels();
             EXPECT_EQ(getpixel(Buffer, 377 + 24, 250 + 24), hull_) << where;
@@ -330,7 +348,7 @@ TEST_F(Ships, FarOutPlayerDrawsSafely)
     Space_Vessel[2].x = Space_Vessel[2].y = -3e9f;
     Draw_Celestial_Objects();   // in range by the navigation copy, far off screen
     Draw_Space_Vessels();       // out of range
-    EXPECT_EQ(Buffer_Lit(), 0);
+    EXPECT_EQ(Lit_Pixels(Buffer), 0);
 }
 
 }  // namespace

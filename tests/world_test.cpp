@@ -5,11 +5,13 @@
 #include <cstring>
 #include <set>
 
+#include "controls.h"
 #include "headless.h"
+#include "screen_coords.h"
 #include "world/flight_model.h"
+#include "world/numbers.h"
 #include "world/records.h"
 #include "world/seed.h"
-#include "world/trunc.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ const char REPLY[] = "We are not needing any outside assistance. Try again in 30
 
 TEST_F(World, SeedBodiesHoldTheirValuesAndTexts)
 {
+    // Written out by hand from the game's design, on purpose: never point
+    // this at the seed's own table, or the test could not fail.
     const Body_Spot spots[] = {
         {1, 100, 100, 100, 0, 0, 0, "Name: New Sol", "The only star in this system",
          "Class: Yellow, Main Sequence", "Age: ~4.76 Billion Years", "Radiation: UV/X-Ray/Gamma/EM", nullptr},
@@ -278,7 +282,7 @@ TEST(Numerics, DistanceAndAngles)
 
 TEST(Numerics, RadiansBecomeBinaryAngles)
 {
-    const float pi = 3.14159265f;
+    const float pi = static_cast<float>(PI);
     EXPECT_FLOAT_EQ(Radians_To_Heading(0), 128);          // toward +x
     EXPECT_FLOAT_EQ(Radians_To_Heading(pi / 2), 192);     // toward +y, screen down
     EXPECT_FLOAT_EQ(Radians_To_Heading(-pi / 2), 64);     // toward -y
@@ -293,7 +297,7 @@ TEST_F(World, AimShip2TurnsOnlyVessel2TowardThePlayer)
     Aim_Ship_2();
     // From (1550, 1050) the player at (0, 0) lies up and to the left: between
     // heading 0 (-x) and 64 (-y), nearer -x.
-    EXPECT_NEAR(Space_Vessel[2].heading, 128 + (-2.5461829) * 128 / 3.14159265358979, 1e-4);
+    EXPECT_NEAR(Space_Vessel[2].heading, 128 + (-2.5461829) * 128 / PI, 1e-4);
     EXPECT_EQ(static_cast<int>(Space_Vessel[2].heading), 24);
     EXPECT_EQ(std::memcmp(&before, &Space_Vessel[PLAYER], sizeof before), 0);
     EXPECT_EQ(Space_Vessel[2].x, 1550);

@@ -5,9 +5,10 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "body_looks.h"
+#include "screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
-#include "world/trunc.h"
 
 namespace {
 
@@ -18,32 +19,6 @@ constexpr int PLAYER_SCREEN_Y = 275;
 constexpr double RADAR_SCALE = 0.0125;   // one radar pixel per 80 world units
 constexpr double RADAR_CENTRE = 45.0;    // where the player sits on the radar
 constexpr int GALAXY_STRIP_Y = 40;
-
-struct Body_Look {
-    int type;
-    BITMAP **picture;   // the sprites are cut at start-up, so the table holds
-    BITMAP **blip;      // where they will be, not what they are now
-};
-
-constexpr Body_Look BODY_LOOKS[] = {
-    {100, &Sprite_Yellow_Star, &Radar_YellowSun},
-    {300, &Sprite_RedGiant_Star, &Radar_RedGiant},
-    {400, &Sprite_Blue_Star, &Radar_Blue_Star},
-    {800, &Sprite_Black_Hole, &Radar_BlackHole},
-    {9000, &Sprite_Planet_Gasoid_1, &Radar_Gasoid_1},
-    {10000, &Sprite_Planet_Gasoid_2, &Radar_Gasoid_2},
-    {11000, &Sprite_Planet_Rocky_1, &Radar_Rocky_1},
-    {12000, &Sprite_Planet_Rocky_2, &Radar_Rocky_2},
-};
-
-// The look of a body type, or null for a code the game has no picture for.
-const Body_Look *Find_Body_Look(int type)
-{
-    for (const Body_Look &look : BODY_LOOKS)
-        if (look.type == type)
-            return &look;
-    return nullptr;
-}
 
 // The blip's top-left corner on one radar axis. The offset is taken between
 // whole positions, like the picture's, and the half sizes play no part.
@@ -66,7 +41,7 @@ void Draw_Celestial_Objects()
         // Range from the navigation copy of the position, not from x and y.
         if (Trunc(Distance(player.nav_x, player.nav_y, body.x, body.y)) > BODY_RANGE)
             continue;
-        if (body.type == 0)
+        if (body.type == NO_BODY)
             continue;
 
         // Toward zero: bodies stand still while the player crosses -1..1.
@@ -84,6 +59,6 @@ void Draw_Celestial_Objects()
         if (!look)
             continue;
         draw_sprite(Buffer, *look->picture, sx, sy);
-        draw_sprite(RadarWindow, *look->blip, rx, ry);
+        draw_sprite(RadarWindow, *look->icon, rx, ry);
     }
 }

@@ -8,8 +8,8 @@
 
 #include "assets.h"
 #include "world/flight_model.h"
+#include "world/numbers.h"
 #include "world/records.h"
-#include "world/trunc.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "assets.h"
 #include "rotated_sprite.h"
+#include "screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
-#include "world/trunc.h"
 
 namespace {
 
@@ -17,12 +17,6 @@ constexpr float VESSEL_RANGE = 1500.0f;
 // player's position lands two pixels right of the player's own.
 constexpr int VESSEL_SCREEN_X = 390;
 constexpr int VESSEL_SCREEN_Y = 263;
-
-// Only whole units of a heading turn the picture.
-fixed Heading_Angle(float heading)
-{
-    return itofix(Heading_Units(heading));
-}
 
 }  // namespace
 

@@ -5,9 +5,10 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "instruments/cockpit_layout.h"
 
 void Draw_GUI(int code)
 {
     if (code == MAIN_PANEL)
-        draw_sprite(Buffer, GUI_MAIN_BMP, 153, 453);
+        draw_sprite(Buffer, GUI_MAIN_BMP, MAIN_PANEL_CORNER.x, MAIN_PANEL_CORNER.y);
 }

@@ -5,8 +5,8 @@
 
 #include "assets.h"
 #include "print_text.h"
+#include "world/numbers.h"
 #include "world/records.h"
-#include "world/trunc.h"
 
 namespace {
 

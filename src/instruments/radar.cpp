@@ -5,25 +5,19 @@
 #include <allegro.h>
 
 #include "assets.h"
-#include "world/trunc.h"
-
-namespace {
-
-constexpr int HORIZ_LINE_TOP = 52;     // rows 52-53 of the window
-constexpr int VERT_LINE_LEFT = 51;     // the line down starts at column 51
-constexpr int COPY_LEFT = 12;          // with no offset the copy fills
-constexpr int COPY_TOP = 454;          // columns 12-117, rows 454-559
-constexpr int COPY_SIZE = 106;         // the window's last 9 columns and rows never show
-
-}  // namespace
+#include "instruments/cockpit_layout.h"
+#include "screen_coords.h"
 
 void DrawRadar(int ox, int oy)
 {
     // The blender (alpha 100) is set once when the artwork is loaded.
-    draw_trans_sprite(RadarWindow, Radar_HorizLine, ox, Clip_Coord(oy + static_cast<long long>(HORIZ_LINE_TOP)));
-    draw_trans_sprite(RadarWindow, Radar_VertLine, Clip_Coord(ox + static_cast<long long>(VERT_LINE_LEFT)), oy);
-    // blit, not a sprite: the window's black is copied too.
+    draw_trans_sprite(RadarWindow, Radar_HorizLine, ox,
+                      Clip_Coord(oy + static_cast<long long>(RADAR_LINE_ACROSS_TOP)));
+    draw_trans_sprite(RadarWindow, Radar_VertLine,
+                      Clip_Coord(ox + static_cast<long long>(RADAR_LINE_DOWN_LEFT)), oy);
+    // blit, not a sprite: the window's black is copied too. Its last 9
+    // columns and rows never show.
     blit(RadarWindow, Buffer, 0, 0,
-         Clip_Coord(ox + static_cast<long long>(COPY_LEFT)),
-         Clip_Coord(oy + static_cast<long long>(COPY_TOP)), COPY_SIZE, COPY_SIZE);
+         Clip_Coord(ox + static_cast<long long>(RADAR_COPY_CORNER.x)),
+         Clip_Coord(oy + static_cast<long long>(RADAR_COPY_CORNER.y)), RADAR_COPY_SIZE, RADAR_COPY_SIZE);
 }

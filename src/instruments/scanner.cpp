@@ -5,8 +5,8 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "screen_coords.h"
 #include "world/records.h"
-#include "world/trunc.h"
 
 namespace {
 

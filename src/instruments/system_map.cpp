@@ -5,16 +5,16 @@
 #include <allegro.h>
 
 #include "assets.h"
+#include "body_looks.h"
+#include "instruments/cockpit_layout.h"
 #include "rotated_sprite.h"
+#include "screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
-#include "world/trunc.h"
 
 namespace {
 
 constexpr int MAP_RECORDS = 100;        // records 0-99 are looked at
-constexpr int NEAR_DIVISOR = 100;       // the near map, the only one with planets
-constexpr int FAR_DIVISOR = 5000;
 constexpr int STAR_RANGE_PER_DIVISOR = 4500;
 
 // Where a body in the player's own cell puts its icon's corner: icons are
@@ -22,40 +22,10 @@ constexpr int STAR_RANGE_PER_DIVISOR = 4500;
 constexpr int MAP_CENTRE_LEFT = 395;
 constexpr int MAP_CENTRE_TOP = 295;
 
-constexpr int LEGEND_LEFT = 631;
-constexpr int LEGEND_TOP = 20;
-
 // The arrow's centre (about 404, 304) is also the centre of a 19 x 19 icon
 // at the map centre, so the arrow sits on whatever shares the player's cell.
 constexpr int ARROW_LEFT = 397;
 constexpr int ARROW_TOP = 297;
-
-struct Map_Icon {
-    int type;
-    BITMAP **icon;
-};
-
-constexpr Map_Icon STAR_ICONS[] = {
-    {100, &Radar_YellowSun},
-    {300, &Radar_RedGiant},
-    {800, &Radar_BlackHole},
-    {400, &Radar_Blue_Star},
-};
-
-constexpr Map_Icon PLANET_ICONS[] = {
-    {9000, &Radar_Gasoid_1},
-    {10000, &Radar_Gasoid_2},
-    {11000, &Radar_Rocky_1},
-    {12000, &Radar_Rocky_2},
-};
-
-template <int N>
-void Draw_Icon(const Map_Icon (&table)[N], int type, int left, int top)
-{
-    for (const Map_Icon &entry : table)
-        if (entry.type == type)
-            draw_sprite(Buffer, *entry.icon, left, top);
-}
 
 // Each coordinate is scaled and truncated by itself, so icons step by whole
 // pixels and every coordinate strictly between -D and D lands in cell 0.
@@ -82,25 +52,23 @@ void Draw_Celestial_Objects_Zoom(int divisor)
         const int left = Clip_Coord(static_cast<long long>(bx) - px + MAP_CENTRE_LEFT);
         const int top = Clip_Coord(static_cast<long long>(by) - py + MAP_CENTRE_TOP);
 
-        if (d < star_range && body.type != 0)
-            Draw_Icon(STAR_ICONS, body.type, left, top);
-        // Planets are charted however far away, but only on the near map.
-        if (divisor == NEAR_DIVISOR)
-            Draw_Icon(PLANET_ICONS, body.type, left, top);
+        // Stars within range; planets however far away, but only on the near map.
+        const Body_Look *look = Find_Body_Look(body.type);
+        if (look && (look->star ? d < star_range : divisor == NEAR_MAP_DIVISOR))
+            draw_sprite(Buffer, *look->icon, left, top);
     }
 
     // After the icons, so the legend hides any that lie under it.
-    if (divisor == FAR_DIVISOR)
-        draw_sprite(Buffer, Zoom_Status_Pic_2, LEGEND_LEFT, LEGEND_TOP);
-    if (divisor == NEAR_DIVISOR)
-        draw_sprite(Buffer, Zoom_Status_Pic_1, LEGEND_LEFT, LEGEND_TOP);
+    if (divisor == FAR_MAP_DIVISOR)
+        draw_sprite(Buffer, Zoom_Status_Pic_2, MAP_LEGEND_CORNER.x, MAP_LEGEND_CORNER.y);
+    if (divisor == NEAR_MAP_DIVISOR)
+        draw_sprite(Buffer, Zoom_Status_Pic_1, MAP_LEGEND_CORNER.x, MAP_LEGEND_CORNER.y);
 }
 
 void Draw_Zoom_View(int divisor)
 {
     Draw_Celestial_Objects_Zoom(divisor);
 
-    // Only whole units of the heading turn the arrow.
     Draw_Rotated_Sprite(Buffer, Zoom_Ship_Icon, ARROW_LEFT, ARROW_TOP,
-                        itofix(Heading_Units(Space_Vessel[PLAYER].heading)));
+                        Heading_Angle(Space_Vessel[PLAYER].heading));
 }

@@ -2,6 +2,9 @@
 // (near) or 5000 (far), the legend, and the player's arrow.
 #pragma once
 
+constexpr int NEAR_MAP_DIVISOR = 100;   // the near map, the only one with planets
+constexpr int FAR_MAP_DIVISOR = 5000;
+
 // Body icons, then the legend for `divisor`.
 void Draw_Celestial_Objects_Zoom(int divisor);
 

@@ -5,19 +5,10 @@
 #include <allegro.h>
 
 #include "assets.h"
-#include "world/trunc.h"
+#include "instruments/cockpit_layout.h"
+#include "world/numbers.h"
 
 namespace {
-
-constexpr int GAUGE_LEFT = 138;
-constexpr int GAUGE_RIGHT = 148;
-constexpr int FORWARD_TOP = 486;      // forward bar: rows 486-526, grows upward
-constexpr int FORWARD_BOTTOM = 526;
-constexpr int REVERSE_TOP = 530;      // reverse bar: rows 530-559, grows downward
-constexpr int REVERSE_BOTTOM = 559;   // rows 527-529 between them are never covered
-
-constexpr int FORWARD_ROWS_PER_UNIT = 8;
-constexpr int REVERSE_ROWS_PER_UNIT = 6;
 
 // Past these the bar shows whole and nothing is covered. The reverse one
 // sits just inside -5 so that its fill never starts below row 559.
@@ -36,19 +27,19 @@ void Draw_Velocity_GUI_Scale(float velocity)
     const double v = velocity;
 
     if (v == 0) {
-        Cover_Rows(REVERSE_TOP, REVERSE_BOTTOM);
-        Cover_Rows(FORWARD_TOP, FORWARD_BOTTOM);
+        Cover_Rows(REVERSE_BAR_TOP, REVERSE_BAR_BOTTOM);
+        Cover_Rows(FORWARD_BAR_TOP, FORWARD_BAR_BOTTOM);
     }
     if (v > 0) {
-        Cover_Rows(REVERSE_TOP, REVERSE_BOTTOM);
+        Cover_Rows(REVERSE_BAR_TOP, REVERSE_BAR_BOTTOM);
         // The row is worked out in floating point; only the result drops
         // its fraction, so 0.125 still uncovers row 526.
         if (!(v > FORWARD_FULL))
-            Cover_Rows(FORWARD_TOP, Trunc(FORWARD_BOTTOM - FORWARD_ROWS_PER_UNIT * v));
+            Cover_Rows(FORWARD_BAR_TOP, Trunc(FORWARD_BAR_BOTTOM - FORWARD_ROWS_PER_UNIT * v));
     }
     if (v < 0) {
-        Cover_Rows(FORWARD_TOP, FORWARD_BOTTOM);
+        Cover_Rows(FORWARD_BAR_TOP, FORWARD_BAR_BOTTOM);
         if (!(v < REVERSE_FULL))
-            Cover_Rows(Trunc(REVERSE_TOP - REVERSE_ROWS_PER_UNIT * v), REVERSE_BOTTOM);
+            Cover_Rows(Trunc(REVERSE_BAR_TOP - REVERSE_ROWS_PER_UNIT * v), REVERSE_BAR_BOTTOM);
     }
 }

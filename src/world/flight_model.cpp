@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "world/numbers.h"
 #include "world/records.h"
 
 float comp_angle;
@@ -30,8 +31,6 @@ constexpr Heading_Step HEADING_TABLE[32] = {
     {0, 1},           {-0.125, 0.875},  {-0.25, 0.75},    {-0.375, 0.625},
     {-0.5, 0.5},      {-0.625, 0.375},  {-0.75, 0.25},    {-0.875, 0.125},
 };
-
-constexpr double PI = 3.14159265358979323846;
 
 }  // namespace
 

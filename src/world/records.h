@@ -11,13 +11,25 @@ struct Celestial_Record {
     const char *info_line;
     const char *name_line;   // "Name: ..."; null: the scanner shows a bare bracket
     const char *reply_line;  // what the inhabitants answer; nobody asks yet
-    int type;                // body type code, 0 = empty record
+    int type;                // body type code below, NO_BODY = empty record
     int half_w;              // centre to left edge of the picture
     int half_h;              // centre to top edge of the picture
     int inhabited;
     float x;
     float y;
 };
+
+// Body type codes. A code picks the body's picture, its radar blip and its
+// map icon; any other nonzero code is a body with none of them.
+constexpr int NO_BODY = 0;
+constexpr int YELLOW_STAR = 100;        // main sequence
+constexpr int RED_GIANT = 300;
+constexpr int BLUE_GIANT = 400;
+constexpr int BLACK_HOLE = 800;
+constexpr int GAS_GIANT = 9000;
+constexpr int RINGED_GAS_GIANT = 10000;
+constexpr int TERRAN_PLANET = 11000;
+constexpr int SCORCHED_PLANET = 12000;
 
 // A ship. Entry 1 of Space_Vessel is the player's.
 struct Vessel_Record {

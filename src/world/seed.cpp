@@ -2,9 +2,8 @@
 // and one other ship waiting some 1900 units away.
 #include "world/seed.h"
 
+#include "controls.h"
 #include "world/records.h"
-
-int SCANNER_STATE;
 
 namespace {
 
@@ -34,35 +33,35 @@ struct Body_Seed {
 };
 
 constexpr Body_Seed BODIES[] = {
-    {1, 100, 100, 100, 0, 0, 0,
+    {1, YELLOW_STAR, 100, 100, 0, 0, 0,
      "Name: New Sol", SOLE_STAR, "Class: Yellow, Main Sequence",
      "Age: ~4.76 Billion Years", "Radiation: UV/X-Ray/Gamma/EM", nullptr},
-    {2, 300, 100, 100, 400000, 140000, 0,
+    {2, RED_GIANT, 100, 100, 400000, 140000, 0,
      "Name: Big Red", SOLE_STAR, "Class: Red Giant, End Sequence",
      "Age: ~9.52 Billion Years", "Radiation: Massive Coronal Ejections", nullptr},
-    {3, 800, 49, 49, 9940, -8625, 0,
+    {3, BLACK_HOLE, 49, 49, 9940, -8625, 0,
      "Name: Singularity of T'och",
      "'Was once a planet, is now a black hole due to",
      "an experiment gone wrong with dark matter.'",
      "Age: Unknown | Class: ~10^-7 Solar masses",
      "Radiation: Minor Gamma Ray Ejections", nullptr},
-    {4, 9000, 75, 75, 22200, -2625, 0,
+    {4, GAS_GIANT, 75, 75, 22200, -2625, 0,
      "Name: Celestace 1", "The fourth planet in this system",
      "Class: Gas Giant, Zeta Type", PLANET_AGE, MILD_RADIATION, nullptr},
-    {5, 400, 100, 100, -260000, -662500, 0,
+    {5, BLUE_GIANT, 100, 100, -260000, -662500, 0,
      "Name: Vegas II", SOLE_STAR, BLUE_GIANT_CLASS,
      "Age: ~543 Million Years", BLUE_GIANT_RADIATION, nullptr},
-    {6, 400, 100, 100, 1800000, -162500, 0,
+    {6, BLUE_GIANT, 100, 100, 1800000, -162500, 0,
      "Name: NGC 1703-1", SOLE_STAR, BLUE_GIANT_CLASS,
      "Age: ~438 Million Years", BLUE_GIANT_RADIATION, nullptr},
-    {7, 10000, 155, 73, 32950, -1625, 0,
+    {7, RINGED_GAS_GIANT, 155, 73, 32950, -1625, 0,
      "Name: Del Rigion", "The fifth planet in this system",
      "Class: Ringed Gas Giant, Meta Type", PLANET_AGE, MILD_RADIATION, nullptr},
-    {8, 11000, 50, 50, 1160, -6625, 1,
+    {8, TERRAN_PLANET, 50, 50, 1160, -6625, 1,
      "Name: Nuocia", "The second planet in this system",
      "Class: Terran Class, Type 2", PLANET_AGE,
      "Population 257 million; Delta Technological Advancement", NUOCIAN_REPLY},
-    {9, 12000, 50, 50, -3560, -410, 1,
+    {9, SCORCHED_PLANET, 50, 50, -3560, -410, 1,
      "Name: Ritan", "The first planet in this system",
      "Class: Scorched, Type 1", PLANET_AGE,
      "Population ~500; Research center for Nuocia", NUOCIAN_REPLY},

@@ -2,7 +2,6 @@
 // and two ships, stored once into the world records.
 #pragma once
 
-extern int SCANNER_STATE;   // 1: scanner labels shown in the flight view
-
-// Called once, after the assets are loaded and before the first frame.
+// Called once, after the assets are loaded and before the first frame; also
+// switches the scanner labels off.
 void Init_Game_Data();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "asset_checks.h"
 
 namespace {
@@ -71,10 +72,7 @@ int32_t Read32(const uint8_t *p)
 std::string Write(const char *name, const uint8_t *data, size_t size)
 {
     const std::string path = Work_Dir + "/" + name;
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    Require(f != nullptr, "the work file cannot be written");
-    Require(std::fwrite(data, 1, size, f) == size, "the work file cannot be written");
-    std::fclose(f);
+    Require(Write_Bytes(path, data, size), "the work file cannot be written");
     return path;
 }
 

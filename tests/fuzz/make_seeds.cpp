@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "../picture_bytes.h"
+#include "font_grid.h"
+#include "picture_bytes.h"
 
 namespace {
 
@@ -23,27 +24,11 @@ int Written = 0;
 void Save(const std::string &name, const Bytes &b)
 {
     const std::string path = Out_Dir + "/" + name;
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f) {
+    if (!Write_Bytes(path, b)) {
         std::perror(path.c_str());
         std::exit(1);
     }
-    if (!b.empty())
-        std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
     Written++;
-}
-
-Bytes Load(const std::string &path)
-{
-    Bytes b;
-    if (std::FILE *f = std::fopen(path.c_str(), "rb")) {
-        int c;
-        while ((c = std::fgetc(f)) != EOF)
-            b.push_back(static_cast<unsigned char>(c));
-        std::fclose(f);
-    }
-    return b;
 }
 
 Bmp_Fields Sized(int32_t w, int32_t h, long long data = -1)
@@ -67,30 +52,16 @@ Bmp_Fields Of(uint32_t header, uint16_t bits, uint32_t compression = 0, std::vec
 
 Bytes Saved_Pcx(BITMAP *picture)
 {
-    PALETTE palette = {};
-    palette[1].r = palette[1].g = palette[1].b = 63;
-    palette[255].r = palette[255].g = 63;
     const std::string path = Out_Dir + "/.picture.pcx";
-    save_pcx(path.c_str(), picture, palette);
-    destroy_bitmap(picture);
-    Bytes b = Load(path);
+    Save_Font_Picture(path.c_str(), picture);
+    Bytes b = Read_Bytes(path);
     std::remove(path.c_str());
     return b;
 }
 
-// A font picture in the library's grid: glyph boxes of colour 0 framed in
-// colour 255, a stroke of colour 1 in each.
-Bytes Font_Grid(int glyphs, int glyph_w = 6, int glyph_h = 9, int per_row = 16)
+Bytes Font_File(int glyphs, int glyph_w = 6, int glyph_h = 9, int per_row = 16)
 {
-    const int rows = (glyphs + per_row - 1) / per_row;
-    BITMAP *grid = create_bitmap_ex(8, per_row * (glyph_w + 1) + 1, rows * (glyph_h + 1) + 1);
-    clear_to_color(grid, 255);
-    for (int i = 0; i < glyphs; i++) {
-        const int x = i % per_row * (glyph_w + 1) + 1, y = i / per_row * (glyph_h + 1) + 1;
-        rectfill(grid, x, y, x + glyph_w - 1, y + glyph_h - 1, 0);
-        line(grid, x + i % glyph_w, y, x + glyph_w - 1 - i % 3, y + glyph_h - 1, 1);
-    }
-    return Saved_Pcx(grid);
+    return Saved_Pcx(Font_Grid(glyphs, glyph_w, glyph_h, per_row));
 }
 
 Bytes Cut(const Bytes &b, size_t size)
@@ -238,14 +209,14 @@ void Rle_Sheets()
 
 void Fonts()
 {
-    Save("font_95.pcx", Font_Grid(95));
-    Save("font_1.pcx", Font_Grid(1));
-    Save("font_224.pcx", Font_Grid(224));
-    Save("font_wide_boxes.pcx", Font_Grid(95, 13, 5, 8));
+    Save("font_95.pcx", Font_File(95));
+    Save("font_1.pcx", Font_File(1));
+    Save("font_224.pcx", Font_File(224));
+    Save("font_wide_boxes.pcx", Font_File(95, 13, 5, 8));
 
     // What the loader refuses.
-    Save("half_a_font.pcx", Font_Grid(47));
-    Save("too_many_glyphs.pcx", Font_Grid(225));
+    Save("half_a_font.pcx", Font_File(47));
+    Save("too_many_glyphs.pcx", Font_File(225));
     BITMAP *not_a_grid = create_bitmap_ex(8, 64, 64);
     clear_to_color(not_a_grid, 3);
     circlefill(not_a_grid, 32, 32, 20, 1);
@@ -262,7 +233,7 @@ void Fonts()
     Bytes raw = Make_Pcx(0, 0, 9, 9, 10, Bytes(100, 0x20));
     raw[2] = 0;
     Save("not_run_length.pcx", raw);
-    const Bytes font = Font_Grid(95);
+    const Bytes font = Font_File(95);
     Save("font_cut_in_header.pcx", Cut(font, 30));
     Save("font_cut_in_pixels.pcx", Cut(font, (font.size() - 769) / 2));
     Save("garbage.pcx", Garbage(font.size(), 11, 'G'));
@@ -283,7 +254,7 @@ void Painted(const std::string &dir)
     }
     while (dirent *entry = readdir(d))
         if (Is_Picture(entry->d_name))
-            Save(std::string("painted_") + entry->d_name, Load(dir + "/" + entry->d_name));
+            Save(std::string("painted_") + entry->d_name, Read_Bytes(dir + "/" + entry->d_name));
     closedir(d);
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
@@ -20,16 +22,11 @@ int Replayed = 0;
 
 void Replay_File(const std::string &path)
 {
-    std::vector<uint8_t> bytes;
-    std::FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    Bytes bytes;
+    if (!Read_Bytes(path, bytes)) {
         std::perror(path.c_str());
         return;
     }
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        bytes.push_back(static_cast<uint8_t>(c));
-    std::fclose(f);
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     Replayed++;
 }

@@ -8,11 +8,11 @@ prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in info_font_1.pcx Space_gui.bmp Space_ship_1.bmp Star_Types.bmp Wallpaper.bmp \
-         BMP_Planets_Gasoids.bmp BMP_Planets_Rocky.bmp Info_Bracket.bmp VYR_Logo.BMP \
-         GAME_Logo.BMP Gui_radar_stuff.bmp; do
+for f in $(data_files); do
   [ -f "$prefix/share/games/vasteron/$f" ] || fail "share/games/vasteron/$f is not installed"
 done
+[ "$(ls "$prefix/share/games/vasteron" | wc -l)" = "$(data_files | wc -l)" ] \
+  || fail "share/games/vasteron holds other files than the game's data"
 # Outside /usr the launcher goes where PATH looks, not on Debian's games/.
 [ -x "$prefix/bin/vasteron" ] || fail "no launcher on bin/"
 [ ! -e "$prefix/games" ] || fail "games/ is Debian's, for an install under /usr only"

@@ -31,7 +31,7 @@ deb=$(ls "$work"/deb/vasteron_*_*.deb)
 # The files a player and Debian's tools look for, where Debian puts a game's.
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/games/vasteron ./usr/libexec/vasteron/vasteron \
-         ./usr/share/games/vasteron/info_font_1.pcx ./usr/share/games/vasteron/Gui_radar_stuff.bmp \
+         $(data_files | sed 's|^|./usr/share/games/vasteron/|') \
          ./usr/share/applications/vasteron.desktop ./usr/share/man/man6/vasteron.6.gz \
          ./usr/share/metainfo/invalid.vasteron.vasteron.metainfo.xml \
          ./usr/share/doc/vasteron/copyright ./usr/share/doc/vasteron/changelog.gz; do
@@ -41,7 +41,8 @@ for size in 16 32 48 64 128 256; do
   grep -qx "./usr/share/icons/hicolor/${size}x${size}/apps/vasteron.png" <<<"$files" \
     || fail "the package lacks the $size-pixel icon"
 done
-[ "$(grep -c '^./usr/share/games/vasteron/.' <<<"$files")" = 11 ] || fail "the package lacks data files"
+[ "$(grep -c '^./usr/share/games/vasteron/.' <<<"$files")" = "$(data_files | wc -l)" ] \
+  || fail "the package holds other data files than the game's"
 ! grep -q '^./usr/bin/' <<<"$files" || fail "a game's programs belong on /usr/games, not /usr/bin"
 
 [ "$(dpkg-deb -f "$deb" Package)" = vasteron ] || fail "wrong package name"

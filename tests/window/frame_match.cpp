@@ -83,17 +83,17 @@ int main(int argc, char **argv)
 
     // A few frames at rest, then the keys, as the window saw them.
     for (int i = 0; i < 3; i++)
-        Draw_Frame();
+        Run_Frame_Pass();
     for (const char *k = argv[3]; *k; k++) {
         const int code = Key_Code(*k);
         if (code < 0)
             return 2;
         key[code] = 1;
     }
-    Draw_Frame();
+    Run_Frame_Pass();
     for (int i = 0; i < KEY_MAX; i++)
         key[i] = 0;
-    Draw_Frame();
+    Run_Frame_Pass();
 
     int wrong = 0, first_x = -1, first_y = -1;
     for (int y = 0; y < 600; y++) {

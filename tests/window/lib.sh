@@ -16,6 +16,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The game's data files, the font's first: every name in double quotes in
+# the one list of them, which the loader and the build read too.
+data_files() {
+  grep -o '"[^"]*"' "$(dirname "${BASH_SOURCE[0]}")/../../src/data_files.h" | tr -d '"'
+}
+
 # Starts Xvfb on a free display at the given depth and exports DISPLAY.
 # -noreset: by default the server resets whenever its last client leaves, and
 # hangs up on anyone connecting meanwhile. Each `xdotool search` below is such

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real game from start to Escape under valgrind in a private X server:
-# every view flown through, then no leak and no invalid access reported.
+# every view flown through, then no leak and no invalid access reported, and
+# the artwork released: what is still reachable at exit is only the library's
+# and X's own.
 # Entries in valgrind.supp cover what the library and X do on their own.
 # usage: valgrind_test.sh DEPTH BINARY DATA_DIR
 source "$(dirname "$0")/lib.sh"
@@ -43,5 +45,10 @@ if [ "$status" != 0 ]; then
 fi
 grep -q 'ERROR SUMMARY: 0 errors' "$log" || fail "valgrind reported errors"
 grep -q -e 'definitely lost: 0 bytes' -e 'All heap blocks were freed' "$log" || fail "valgrind found leaks"
-grep -E 'in use at exit|definitely lost|possibly lost|ERROR SUMMARY' "$log"
+# Some tens of kilobytes stay with the library and X; the artwork left
+# unreleased would be megabytes.
+reachable=$(sed -n 's/.*still reachable: \([0-9,]*\) bytes.*/\1/p' "$log" | tr -d ,)
+[ "${reachable:-0}" -lt $((1024 * 1024)) ] \
+  || fail "$reachable bytes still reachable at exit: the assets were not all released"
+grep -E 'in use at exit|definitely lost|possibly lost|still reachable|ERROR SUMMARY' "$log"
 echo "PASS: start to Escape under valgrind at $depth bits"

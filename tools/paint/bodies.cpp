@@ -1,14 +1,14 @@
 // The bodies of the star system, painted at any size: stars with their glow,
 // the black hole with its accretion disc, banded and ringed gas giants, the
 // terran world and the scorched one, all lit from one side.
-#include "paint.h"
+#include "bodies.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "world/numbers.h"
 
-constexpr double PI = 3.14159265358979323846;
+namespace {
 
 using Vec = Vec3;
 

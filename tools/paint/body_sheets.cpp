@@ -1,74 +1,27 @@
 // The sheets of the flight view's bodies: the stars and the black hole, the
 // two gas giants, the two rocky worlds; and the faint haze behind the stars.
-#include "paint.h"
+#include "body_sheets.h"
 
 #include <algorithm>
 #include <cmath>
 
-int Save_Star_Sheet(const char *dir)
-{
-    BITMAP *sheet = Mask_Sheet(600, 400);
-    if (!sheet)
-        return Save_Sheet(sheet, dir, "Star_Types.bmp");
-
-    Layer yellow = Make_Layer(199, 199);
-    Paint_Star(yellow, 99.5, 99.5, 42, 98, Yellow_Star_Look());
-    Put_Layer(sheet, yellow, 0, 0);
-
-    // The red giant's picture is a row taller than the others.
-    Layer red = Make_Layer(199, 200);
-    Paint_Star(red, 99.5, 100, 76, 98.5, Red_Giant_Look());
-    Put_Layer(sheet, red, 0, 200);
-
-    Layer hole = Make_Layer(100, 100);
-    Paint_Black_Hole(hole, 50, 50, 13, BLACK_HOLE_SEED);
-    Put_Layer(sheet, hole, 300, 97);
-
-    Layer blue = Make_Layer(199, 199);
-    Paint_Star(blue, 99.5, 99.5, 55, 98, Blue_Giant_Look());
-    Put_Layer(sheet, blue, 401, 0);
-
-    return Save_Sheet(sheet, dir, "Star_Types.bmp");
-}
-
-int Save_Gas_Giant_Sheet(const char *dir)
-{
-    BITMAP *sheet = Mask_Sheet(449, 149);
-    if (!sheet)
-        return Save_Sheet(sheet, dir, "BMP_Planets_Gasoids.bmp");
-
-    Layer banded = Make_Layer(149, 149);
-    Paint_Gas_Giant(banded, 74.5, 74.5, 70, LIGHT_FROM_LEFT, Banded_Giant_Look());
-    Put_Layer(sheet, banded, 0, 0);
-
-    // The ring runs the whole width of the picture.
-    Layer ringed = Make_Layer(299, 149);
-    Paint_Ringed_Giant(ringed, 149.5, 74.5, 57, 148.5, LIGHT_FROM_LEFT, Ringed_Giant_Look(), RING_SEED);
-    Put_Layer(sheet, ringed, 150, 0);
-
-    return Save_Sheet(sheet, dir, "BMP_Planets_Gasoids.bmp");
-}
-
-int Save_Rocky_Sheet(const char *dir)
-{
-    BITMAP *sheet = Mask_Sheet(300, 100);
-    if (!sheet)
-        return Save_Sheet(sheet, dir, "BMP_Planets_Rocky.bmp");
-
-    Layer terran = Make_Layer(100, 100);
-    Paint_Rocky(terran, 50, 50, 45, LIGHT_FROM_LEFT, Terran_Look());
-    Put_Layer(sheet, terran, 0, 0);
-
-    // The scorched world lies on the far side of the sun, so its light comes
-    // from the other side.
-    Layer scorched = Make_Layer(99, 100);
-    Paint_Rocky(scorched, 49.5, 50, 45, LIGHT_FROM_RIGHT, Scorched_Look());
-    Put_Layer(sheet, scorched, 201, 0);
-
-    return Save_Sheet(sheet, dir, "BMP_Planets_Rocky.bmp");
-}
+#include "bodies.h"
+#include "data_files.h"
+#include "looks.h"
+#include "sheets.h"
 
 namespace {
+
+// Every body is painted in the middle of its picture.
+double Middle_X(const Layer &l)
+{
+    return l.w / 2.0;
+}
+
+double Middle_Y(const Layer &l)
+{
+    return l.h / 2.0;
+}
 
 // The sheet cut back to its last painted column and row. The wallpaper is
 // drawn whole, by its top-left corner, in every frame: the mask colour beyond
@@ -93,6 +46,47 @@ BITMAP *Trimmed(BITMAP *sheet)
 }
 
 }  // namespace
+
+int Save_Star_Sheet(const char *dir)
+{
+    return Paint_Atlas_Sheet(dir, SHEET_STARS, [](BITMAP *sheet) {
+        Paint_Sprite(sheet, RECT_SPRITE_YELLOW_STAR,
+                     [](Layer &l) { Paint_Star(l, Middle_X(l), Middle_Y(l), 42, 98, Yellow_Star_Look()); });
+        // The red giant's picture is a row taller than the others.
+        Paint_Sprite(sheet, RECT_SPRITE_REDGIANT_STAR,
+                     [](Layer &l) { Paint_Star(l, Middle_X(l), Middle_Y(l), 76, 98.5, Red_Giant_Look()); });
+        Paint_Sprite(sheet, RECT_SPRITE_BLACK_HOLE,
+                     [](Layer &l) { Paint_Black_Hole(l, Middle_X(l), Middle_Y(l), 13, BLACK_HOLE_SEED); });
+        Paint_Sprite(sheet, RECT_SPRITE_BLUE_STAR,
+                     [](Layer &l) { Paint_Star(l, Middle_X(l), Middle_Y(l), 55, 98, Blue_Giant_Look()); });
+    });
+}
+
+int Save_Gas_Giant_Sheet(const char *dir)
+{
+    return Paint_Atlas_Sheet(dir, SHEET_PLANETS_GASOIDS, [](BITMAP *sheet) {
+        Paint_Sprite(sheet, RECT_SPRITE_PLANET_GASOID_1, [](Layer &l) {
+            Paint_Gas_Giant(l, Middle_X(l), Middle_Y(l), 70, LIGHT_FROM_LEFT, Banded_Giant_Look());
+        });
+        // The ring runs the whole width of the picture, but for a pixel.
+        Paint_Sprite(sheet, RECT_SPRITE_PLANET_GASOID_2, [](Layer &l) {
+            Paint_Ringed_Giant(l, Middle_X(l), Middle_Y(l), 57, Middle_X(l) - 1, LIGHT_FROM_LEFT, Ringed_Giant_Look(),
+                               RING_SEED);
+        });
+    });
+}
+
+int Save_Rocky_Sheet(const char *dir)
+{
+    return Paint_Atlas_Sheet(dir, SHEET_PLANETS_ROCKY, [](BITMAP *sheet) {
+        Paint_Sprite(sheet, RECT_SPRITE_PLANET_ROCKY_1,
+                     [](Layer &l) { Paint_Rocky(l, Middle_X(l), Middle_Y(l), 45, LIGHT_FROM_LEFT, Terran_Look()); });
+        // The scorched world lies on the far side of the sun, so its light
+        // comes from the other side.
+        Paint_Sprite(sheet, RECT_SPRITE_PLANET_ROCKY_2,
+                     [](Layer &l) { Paint_Rocky(l, Middle_X(l), Middle_Y(l), 45, LIGHT_FROM_RIGHT, Scorched_Look()); });
+    });
+}
 
 int Save_Wallpaper(const char *dir)
 {
@@ -125,8 +119,9 @@ int Save_Wallpaper(const char *dir)
             Rgb c = tone < 0.5 ? Mix(teal, deep, tone * 2) : Mix(deep, rose, (tone - 0.5) * 2);
             Over(haze, x, y, Scale(c, 0.25 + 1.0 * Clamp01(dens)), Smoothstep(0.04, 0.12, dens));
         }
+    // Cut back once painted, so it takes its sheet by hand.
     BITMAP *sheet = Mask_Sheet(w, h);
     if (sheet)
         Put_Layer(sheet, haze, 0, 0);
-    return Save_Sheet(Trimmed(sheet), dir, "Wallpaper.bmp");
+    return Save_Sheet(Trimmed(sheet), dir, SHEET_FILES[SHEET_WALLPAPER]);
 }

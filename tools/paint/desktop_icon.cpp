@@ -2,7 +2,7 @@
 // PNG files, and at the window's icon size as XPM data for the library. Below
 // 64 pixels the emblem's banded, ringed world and its glow would blur into a
 // smear, so the small sizes get a plainer emblem drawn to the pixel grid.
-#include "paint.h"
+#include "desktop_icon.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,7 +10,9 @@
 #include <string>
 #include <system_error>
 
+#include "marks.h"
 #include "png_file.h"
+#include "sheets.h"
 #include "xpm_file.h"
 
 namespace {
@@ -97,6 +99,6 @@ int Save_Desktop_Icons(const char *dir)
         }
         failed |= Write_Png((folder + "/vasteron.png").c_str(), Paint_Icon_Of_Size(size));
     }
-    failed |= Write_Xpm(Path_In(dir, "vasteron.xpm"), "vasteron_xpm", Paint_Icon_Of_Size(WINDOW_ICON_SIZE));
+    failed |= Write_Xpm(Path_In(dir, "vasteron.xpm").c_str(), "vasteron_xpm", Paint_Icon_Of_Size(WINDOW_ICON_SIZE));
     return failed;
 }

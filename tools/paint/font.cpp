@@ -1,9 +1,13 @@
 // The info font: our own proportional pixel glyphs for space to tilde, laid
 // out in the grid of bordered cells that the library's font loader reads.
-#include "paint.h"
+#include "font.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "data_files.h"
+#include "sheets.h"
 
 namespace {
 
@@ -200,7 +204,8 @@ int Save_Font(const char *dir, FONT **made)
     }
     PALETTE pal;
     Font_Palette(pal);
-    const char *path = Path_In(dir, "info_font_1.pcx");
+    const std::string file = Path_In(dir, FONT_FILE);
+    const char *path = file.c_str();
     int failed = save_pcx(path, sheet, pal);
     destroy_bitmap(sheet);
     if (failed) {

@@ -1,24 +1,39 @@
 // The panel sheet: the cockpit overlay with its window, gauge bars, radar
 // bezel and readout plates; the ship-systems screen seen through the window;
 // and the legends of the near and far maps.
-#include "paint.h"
+#include "gui_sheet.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
+
+#include "canvas.h"
+#include "instruments/cockpit_layout.h"
+#include "looks.h"
+#include "sheets.h"
+#include "world/numbers.h"
 
 namespace {
 
-// Where the game draws these, on screen; the overlay's own pixels are these
-// less its corner (5, 432).
-constexpr int OVERLAY_X = 5, OVERLAY_Y = 432;
-constexpr int PANEL_X = 153 - OVERLAY_X, PANEL_Y = 453 - OVERLAY_Y;  // main panel picture
-constexpr int PANEL_W = 377, PANEL_H = 107;
-constexpr int RADAR_X = 12 - OVERLAY_X, RADAR_Y = 454 - OVERLAY_Y;  // radar copy, 106 x 106
-constexpr int GAUGE_X0 = 138 - OVERLAY_X, GAUGE_X1 = 148 - OVERLAY_X;
-constexpr int FORWARD_Y0 = 486 - OVERLAY_Y, FORWARD_Y1 = 526 - OVERLAY_Y;
-constexpr int REVERSE_Y0 = 530 - OVERLAY_Y, REVERSE_Y1 = 559 - OVERLAY_Y;
-constexpr int READOUT_X1 = 21 - OVERLAY_X, READOUT_X2 = 76 - OVERLAY_X, READOUT_Y = 439 - OVERLAY_Y;
+// Where the game draws these, as the overlay's own pixels: the screen's less
+// the overlay's corner.
+constexpr int OVERLAY_X = OVERLAY_CORNER.x, OVERLAY_Y = OVERLAY_CORNER.y;
+constexpr int PANEL_X = MAIN_PANEL_CORNER.x - OVERLAY_X, PANEL_Y = MAIN_PANEL_CORNER.y - OVERLAY_Y;
+constexpr int PANEL_W = SPRITE_ATLAS[RECT_GUI_MAIN_BMP].w, PANEL_H = SPRITE_ATLAS[RECT_GUI_MAIN_BMP].h;
+constexpr int RADAR_X = RADAR_COPY_CORNER.x - OVERLAY_X, RADAR_Y = RADAR_COPY_CORNER.y - OVERLAY_Y;
+constexpr int GAUGE_X0 = GAUGE_LEFT - OVERLAY_X, GAUGE_X1 = GAUGE_RIGHT - OVERLAY_X;
+constexpr int FORWARD_Y0 = FORWARD_BAR_TOP - OVERLAY_Y, FORWARD_Y1 = FORWARD_BAR_BOTTOM - OVERLAY_Y;
+constexpr int REVERSE_Y0 = REVERSE_BAR_TOP - OVERLAY_Y, REVERSE_Y1 = REVERSE_BAR_BOTTOM - OVERLAY_Y;
+constexpr int READOUT_X1 = FLIGHT_READOUT.x_left - OVERLAY_X, READOUT_X2 = FLIGHT_READOUT.y_left - OVERLAY_X;
+constexpr int READOUT_Y = FLIGHT_READOUT.top - OVERLAY_Y;
+
+// Where the maps' readout lands on a legend, and the far map's radar copy.
+constexpr int LEGEND_READOUT_X1 = MAP_READOUT.x_left - MAP_LEGEND_CORNER.x;
+constexpr int LEGEND_READOUT_X2 = MAP_READOUT.y_left - MAP_LEGEND_CORNER.x;
+constexpr int LEGEND_READOUT_Y = MAP_READOUT.top - MAP_LEGEND_CORNER.y;
+constexpr int LEGEND_RADAR_X = FAR_MAP_RADAR_OFFSET.x + RADAR_COPY_CORNER.x - MAP_LEGEND_CORNER.x;
+constexpr int LEGEND_RADAR_Y = FAR_MAP_RADAR_OFFSET.y + RADAR_COPY_CORNER.y - MAP_LEGEND_CORNER.y;
 
 const Rgb STEEL{0.25, 0.27, 0.31};
 const Rgb STEEL_LIGHT{0.52, 0.55, 0.6};
@@ -156,25 +171,27 @@ void Paint_Overlay(Layer &l, FONT *f)
     Text(l, f, 62, READOUT_Y, PALE, "Y");
 
     // The radar's bezel; the radar itself is copied over its middle.
-    Box(l, RADAR_X - 4, RADAR_Y - 3, RADAR_X + 109, RADAR_Y + 109, 3, Rgb{0.12, 0.13, 0.15}, 3, false);
-    Box(l, RADAR_X, RADAR_Y, RADAR_X + 105, RADAR_Y + 105, 0, Rgb{0, 0, 0}, 0, false);
+    const int radar_end = RADAR_COPY_SIZE - 1;   // the copy's last column and row
+    Box(l, RADAR_X - 4, RADAR_Y - 3, RADAR_X + radar_end + 4, RADAR_Y + radar_end + 4, 3, Rgb{0.12, 0.13, 0.15},
+        3, false);
+    Box(l, RADAR_X, RADAR_Y, RADAR_X + radar_end, RADAR_Y + radar_end, 0, Rgb{0, 0, 0}, 0, false);
     // Notches where the cross-hairs meet the bezel.
-    const int mid_x = RADAR_X + 51, mid_y = RADAR_Y + 52;
+    const int mid_x = RADAR_X + RADAR_LINE_DOWN_LEFT, mid_y = RADAR_Y + RADAR_LINE_ACROSS_TOP;
     for (int i = 0; i < 2; i++) {
         Over(l, mid_x + i, RADAR_Y - 3, Rgb{0.4, 0.9, 0.55}, 1);
-        Over(l, mid_x + i, RADAR_Y + 107, Rgb{0.4, 0.9, 0.55}, 1);
+        Over(l, mid_x + i, RADAR_Y + radar_end + 2, Rgb{0.4, 0.9, 0.55}, 1);
         Over(l, RADAR_X - 3, mid_y + i, Rgb{0.4, 0.9, 0.55}, 1);
-        Over(l, RADAR_X + 108, mid_y + i, Rgb{0.4, 0.9, 0.55}, 1);
+        Over(l, RADAR_X + radar_end + 3, mid_y + i, Rgb{0.4, 0.9, 0.55}, 1);
     }
 
     // The velocity gauge: a sunken slot with its scale, forward above the
     // zero mark and reverse below.
     Box(l, GAUGE_X0 - 4, FORWARD_Y0 - 4, GAUGE_X1 + 3, REVERSE_Y1 + 4, 2, Rgb{0.03, 0.03, 0.04}, 2, false);
     for (int v = 0; v <= 5; v++) {
-        int y = FORWARD_Y1 - 8 * v;
+        int y = FORWARD_Y1 - FORWARD_ROWS_PER_UNIT * v;
         for (int x = GAUGE_X0 - 8; x <= GAUGE_X0 - 6; x++)
             Over(l, x, y, ETCH, 1);
-        int ry = REVERSE_Y0 + 6 * v - 1;
+        int ry = REVERSE_Y0 + REVERSE_ROWS_PER_UNIT * v - 1;
         if (v > 0 && ry <= REVERSE_Y1)
             for (int x = GAUGE_X0 - 8; x <= GAUGE_X0 - 6; x++)
                 Over(l, x, ry, ETCH, 1);
@@ -318,7 +335,7 @@ void Paint_Main_Panel(Layer &l, FONT *f)
                 ring = std::max(ring, Clamp01(0.8 - std::fabs(d - rr)));
             double cross = (std::fabs(dx) < 0.5 || std::fabs(dy) < 0.5) ? 0.6 : 0;
             double a = std::atan2(dy, dx);
-            double sweep_angle = std::fmod(a + 3.14159265 * 2 - 0.9, 3.14159265 * 2);
+            double sweep_angle = std::fmod(a + PI * 2 - 0.9, PI * 2);
             double sweep = d < R ? std::exp(-sweep_angle * 2.2) * 0.45 : 0;
             Over(l, x, y, Rgb{0.05, 0.25, 0.22}, d < R ? sweep + 0.2 : 0);
             Glow(l, x, y, cyan, std::max(ring * 0.7, cross * 0.5));
@@ -346,11 +363,11 @@ void Legend_Frame(Layer &l, FONT *f, const char *title, const char *scale)
     Box(l, 0, 0, l.w - 1, l.h - 1, 5, Rgb{0.1, 0.12, 0.16}, 2, true, 41);
     Text_Shadowed(l, f, 7, 4, PALE, title);
     Text(l, f, l.w - 7 - Text_Width(f, scale), 4, AMBER, scale);
-    // The readout lands on the legend at (16, 21) and (84, 21).
-    Plate(l, 11, 17, 65, 31);
-    Plate(l, 79, 17, 135, 31);
-    Text(l, f, 4, 21, PALE, "X");
-    Text(l, f, 72, 21, PALE, "Y");
+    // Plates under the readout, marked X and Y.
+    Plate(l, LEGEND_READOUT_X1 - 5, LEGEND_READOUT_Y - 4, LEGEND_READOUT_X1 + 49, LEGEND_READOUT_Y + 10);
+    Plate(l, LEGEND_READOUT_X2 - 5, LEGEND_READOUT_Y - 4, LEGEND_READOUT_X2 + 51, LEGEND_READOUT_Y + 10);
+    Text(l, f, LEGEND_READOUT_X1 - 12, LEGEND_READOUT_Y, PALE, "X");
+    Text(l, f, LEGEND_READOUT_X2 - 12, LEGEND_READOUT_Y, PALE, "Y");
 }
 
 void Paint_Near_Legend(Layer &l, FONT *f)
@@ -361,9 +378,10 @@ void Paint_Near_Legend(Layer &l, FONT *f)
 void Paint_Far_Legend(Layer &l, FONT *f)
 {
     Legend_Frame(l, f, "FAR MAP", "1:5000");
-    // The radar copy lands at (32, 38) of the legend, 106 pixels square.
-    Box(l, 28, 34, 141, 147, 3, Rgb{0.12, 0.13, 0.15}, 3, false);
-    Box(l, 32, 38, 137, 143, 0, Rgb{0, 0, 0}, 0, false);
+    // The bezel round the radar copy, and the copy's black.
+    const int rx = LEGEND_RADAR_X, ry = LEGEND_RADAR_Y, radar_end = RADAR_COPY_SIZE - 1;
+    Box(l, rx - 4, ry - 4, rx + radar_end + 4, ry + radar_end + 4, 3, Rgb{0.12, 0.13, 0.15}, 3, false);
+    Box(l, rx, ry, rx + radar_end, ry + radar_end, 0, Rgb{0, 0, 0}, 0, false);
     const char *radar = "RADAR";
     for (int i = 0; radar[i]; i++) {
         char letter[2] = {radar[i], 0};
@@ -375,19 +393,24 @@ void Paint_Far_Legend(Layer &l, FONT *f)
     for (int x = 8; x <= 135; x++)
         Over(l, x, 167, Rgb{0.3, 0.32, 0.36}, 1);
     struct Entry {
-        int icon;
+        Icon_Kind icon;
+        Sprite_Id sprite;   // the icon as the radar sheet holds it, for its size
         const char *name;
     };
-    const Entry entries[] = {{0, "Yellow star"}, {1, "Red giant"}, {7, "Blue giant"}, {2, "Black hole"}};
+    const Entry entries[] = {{ICON_YELLOW_STAR, RECT_RADAR_YELLOWSUN, "Yellow star"},
+                             {ICON_RED_GIANT, RECT_RADAR_REDGIANT, "Red giant"},
+                             {ICON_BLUE_GIANT, RECT_RADAR_BLUE_STAR, "Blue giant"},
+                             {ICON_BLACK_HOLE, RECT_RADAR_BLACKHOLE, "Black hole"}};
     int y = 173;
     for (const Entry &e : entries) {
-        int size = e.icon == 7 ? 18 : 19;
+        // Centred in a column as wide as the widest icon, 19 pixels.
+        const int size = SPRITE_ATLAS[e.sprite].w;
         Layer icon = Paint_Icon(e.icon, size);
         Over_Layer(l, icon, 10 + (19 - size) / 2, y);
         Text(l, f, 36, y + 5, AMBER, e.name);
         y += 25;
     }
-    Layer arrow = Paint_Arrow(15, 14, Rgb{0.55, 1.0, 0.7}, Rgb{0.08, 0.4, 0.22});
+    Layer arrow = Paint_Map_Arrow();
     Over_Layer(l, arrow, 12, y + 3);
     Text(l, f, 36, y + 5, AMBER, "Your ship");
     y += 32;
@@ -411,20 +434,10 @@ void Paint_Far_Legend(Layer &l, FONT *f)
 
 int Save_Gui_Sheet(const char *dir, FONT *f)
 {
-    BITMAP *sheet = Mask_Sheet(790, 590);
-    if (!sheet)
-        return Save_Sheet(sheet, dir, "Space_gui.bmp");
-    Layer overlay = Make_Layer(790, 164);
-    Paint_Overlay(overlay, f);
-    Put_Layer(sheet, overlay, 0, 0);
-    Layer panel = Make_Layer(PANEL_W, PANEL_H);
-    Paint_Main_Panel(panel, f);
-    Put_Layer(sheet, panel, 3, 172);
-    Layer near_legend = Make_Layer(144, 34);
-    Paint_Near_Legend(near_legend, f);
-    Put_Layer(sheet, near_legend, 400, 180);
-    Layer far_legend = Make_Layer(144, 370);
-    Paint_Far_Legend(far_legend, f);
-    Put_Layer(sheet, far_legend, 400, 220);
-    return Save_Sheet(sheet, dir, "Space_gui.bmp");
+    return Paint_Atlas_Sheet(dir, SHEET_GUI_OVERLAY, [f](BITMAP *sheet) {
+        Paint_Sprite(sheet, RECT_GUI_OVERLAY_BMP, [f](Layer &l) { Paint_Overlay(l, f); });
+        Paint_Sprite(sheet, RECT_GUI_MAIN_BMP, [f](Layer &l) { Paint_Main_Panel(l, f); });
+        Paint_Sprite(sheet, RECT_ZOOM_STATUS_PIC_1, [f](Layer &l) { Paint_Near_Legend(l, f); });
+        Paint_Sprite(sheet, RECT_ZOOM_STATUS_PIC_2, [f](Layer &l) { Paint_Far_Legend(l, f); });
+    });
 }

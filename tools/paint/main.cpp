@@ -6,38 +6,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 
-#include "paint.h"
-
-const char *Path_In(const char *dir, const char *name)
-{
-    static std::string path;
-    path = std::string(dir) + "/" + name;
-    return path.c_str();
-}
-
-BITMAP *Mask_Sheet(int w, int h)
-{
-    BITMAP *sheet = create_bitmap_ex(24, w, h);
-    if (sheet)
-        clear_to_color(sheet, bitmap_mask_color(sheet));
-    return sheet;
-}
-
-int Save_Sheet(BITMAP *sheet, const char *dir, const char *name)
-{
-    if (!sheet) {
-        std::fprintf(stderr, "vasteron_paint: out of memory for %s\n", name);
-        return 1;
-    }
-    int failed = save_bmp(Path_In(dir, name), sheet, nullptr);
-    if (failed)
-        std::fprintf(stderr, "vasteron_paint: cannot write %s\n", Path_In(dir, name));
-    destroy_bitmap(sheet);
-    return failed ? 1 : 0;
-}
+#include "body_sheets.h"
+#include "desktop_icon.h"
+#include "font.h"
+#include "gui_sheet.h"
+#include "marks.h"
+#include "radar_sheet.h"
+#include "ship_sheet.h"
 
 int main(int argc, char **argv)
 {

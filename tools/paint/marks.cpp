@@ -1,14 +1,17 @@
 // The scanner's bracket, the game's logo and the maker's mark, and the
 // emblem that the game logo and the desktop icons share.
-#include "paint.h"
+#include "marks.h"
 
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
-namespace {
+#include "bodies.h"
+#include "data_files.h"
+#include "sheets.h"
+#include "world/numbers.h"
 
-constexpr double PI = 3.14159265358979323846;
+namespace {
 
 // Letters as strokes in a box one unit tall and `width` units wide.
 struct Letter {
@@ -134,7 +137,14 @@ void Paint_Emblem(Layer &l, double cx, double cy, double R)
     // The ringed world, lit from the left, its ring tipped and turned.
     Layer world = Make_Layer(l.w, l.h);
     const Rgb bands[4] = {{0.15, 0.35, 0.55}, {0.3, 0.6, 0.75}, {0.55, 0.8, 0.85}, {0.2, 0.45, 0.65}};
-    Gas_Look look{bands, 4, 7.0, 0.2, 0.3, 0, 0, 0, {0, 0, 0}, {0.6, 0.85, 1.0}, 515};
+    Gas_Look look{};
+    look.bands = bands;
+    look.band_count = 4;
+    look.band_freq = 7.0;
+    look.turbulence = 0.2;
+    look.tilt = 0.3;
+    look.haze = {0.6, 0.85, 1.0};
+    look.seed = 515;
     Paint_Ringed_Giant(world, cx, cy, R * 0.42, R * 0.86, Vec3{-0.8, -0.45, 0.4}, look, 616);
     Over_Layer(l, world, 0, 0);
     // The chevron cuts across it: the V of the name.
@@ -185,10 +195,8 @@ int Save_Info_Bracket(const char *dir)
         double a = 1 - Smoothstep(63, w - 1, x);
         Over(l, x, 17, Rgb{0.75, 0.3, 0.05}, a * 0.9);
     }
-    BITMAP *sheet = Mask_Sheet(w, h);
-    if (sheet)
-        Put_Layer(sheet, l, 0, 0, false);
-    return Save_Sheet(sheet, dir, "Info_Bracket.bmp");
+    return Paint_Sheet(dir, SHEET_FILES[SHEET_INFO_BRACKET], w, h,
+                       [&](BITMAP *sheet) { Put_Layer(sheet, l, 0, 0, false); });
 }
 
 int Save_Logos(const char *dir)
@@ -206,10 +214,8 @@ int Save_Logos(const char *dir)
         double t = (x - x0) / ww;
         Over(game, x, 116, Rgb{0.95, 0.55, 0.15}, Smoothstep(0, 0.15, t) * (1 - Smoothstep(0.85, 1, t)));
     }
-    BITMAP *sheet = Mask_Sheet(w, h);
-    if (sheet)
-        Put_Layer(sheet, game, 0, 0);
-    int failed = Save_Sheet(sheet, dir, "GAME_Logo.BMP");
+    int failed =
+        Paint_Sheet(dir, SHEET_FILES[SHEET_GAME_LOGO_2], w, h, [&](BITMAP *sheet) { Put_Layer(sheet, game, 0, 0); });
 
     // The maker's mark: a hexagon round three spokes, and the letters.
     const int mw = 256, mh = 128;
@@ -229,9 +235,7 @@ int Save_Logos(const char *dir)
     Letters(mark, hex, hy - hr, 2 * hr, 7, teal_hi, teal_lo, teal_glow);
     Letters(mark, spokes, hy - hr * 0.6, hr * 1.1, 8, Rgb{1.0, 0.9, 0.6}, Rgb{0.95, 0.5, 0.1}, Rgb{1, 0.5, 0.1});
     Letters(mark, Word("VYR", 128, 42, 44, 8), 42, 44, 8, teal_hi, teal_lo, teal_glow);
-    sheet = Mask_Sheet(mw, mh);
-    if (sheet)
-        Put_Layer(sheet, mark, 0, 0);
-    failed |= Save_Sheet(sheet, dir, "VYR_Logo.BMP");
+    failed |=
+        Paint_Sheet(dir, SHEET_FILES[SHEET_GAME_LOGO_1], mw, mh, [&](BITMAP *sheet) { Put_Layer(sheet, mark, 0, 0); });
     return failed;
 }

@@ -1,19 +1,28 @@
 // The radar sheet: the two cross-hair lines, the body icons shared by the
 // radar and the maps, the small ship marks, the map arrow and the faint
 // galaxy strip behind the blips.
-#include "paint.h"
+#include "radar_sheet.h"
 
 #include <cmath>
+#include <cstdlib>
+
+#include "canvas.h"
+#include "instruments/cockpit_layout.h"
+#include "looks.h"
+#include "sheets.h"
 
 namespace {
 
-// Where each icon sits on the sheet, and its kind (see Paint_Icon).
+// Which body each icon of the sheet shows.
 struct Icon_Place {
-    int kind, x, y, size;
+    Icon_Kind kind;
+    Sprite_Id sprite;
 };
 constexpr Icon_Place ICONS[] = {
-    {0, 0, 4, 19}, {1, 20, 4, 19}, {2, 80, 4, 19}, {3, 0, 24, 18},
-    {4, 20, 24, 18}, {5, 60, 24, 18}, {6, 80, 24, 18}, {7, 40, 54, 18},
+    {ICON_YELLOW_STAR, RECT_RADAR_YELLOWSUN}, {ICON_RED_GIANT, RECT_RADAR_REDGIANT},
+    {ICON_BLACK_HOLE, RECT_RADAR_BLACKHOLE},  {ICON_BANDED_GIANT, RECT_RADAR_GASOID_1},
+    {ICON_RINGED_GIANT, RECT_RADAR_GASOID_2}, {ICON_TERRAN, RECT_RADAR_ROCKY_1},
+    {ICON_SCORCHED, RECT_RADAR_ROCKY_2},      {ICON_BLUE_GIANT, RECT_RADAR_BLUE_STAR},
 };
 
 // The cross-hairs are laid over the radar at a third of their strength, so
@@ -28,15 +37,15 @@ Rgb Line_Colour(int from_crossing, bool inner)
 
 void Paint_Cross_Hairs(Layer &horizontal, Layer &vertical)
 {
-    // The line across lands on rows 52-53 of the radar, the line down on
-    // columns 51-52; they cross at column 51, row 52.
+    // The line across lands on two rows of the radar, the line down on two
+    // columns; they cross at the first of each.
     for (int x = 0; x < horizontal.w; x++) {
-        Over(horizontal, x, 0, Line_Colour(std::abs(x - 51), true), 1);
-        Over(horizontal, x, 1, Line_Colour(std::abs(x - 51), false), 1);
+        Over(horizontal, x, 0, Line_Colour(std::abs(x - RADAR_LINE_DOWN_LEFT), true), 1);
+        Over(horizontal, x, 1, Line_Colour(std::abs(x - RADAR_LINE_DOWN_LEFT), false), 1);
     }
     for (int y = 0; y < vertical.h; y++) {
-        Over(vertical, 0, y, Line_Colour(std::abs(y - 52), true), 1);
-        Over(vertical, 1, y, Line_Colour(std::abs(y - 52), false), 1);
+        Over(vertical, 0, y, Line_Colour(std::abs(y - RADAR_LINE_ACROSS_TOP), true), 1);
+        Over(vertical, 1, y, Line_Colour(std::abs(y - RADAR_LINE_ACROSS_TOP), false), 1);
     }
 }
 
@@ -74,28 +83,23 @@ void Paint_Galaxy(Layer &l)
 
 int Save_Radar_Sheet(const char *dir)
 {
-    BITMAP *sheet = Mask_Sheet(219, 105);
-    if (!sheet)
-        return Save_Sheet(sheet, dir, "Gui_radar_stuff.bmp");
+    return Paint_Atlas_Sheet(dir, SHEET_RADARSTUFF, [](BITMAP *sheet) {
+        Layer across = Sprite_Layer(RECT_RADAR_HORIZLINE), down = Sprite_Layer(RECT_RADAR_VERTLINE);
+        Paint_Cross_Hairs(across, down);
+        Put_Sprite(sheet, RECT_RADAR_HORIZLINE, across);
+        Put_Sprite(sheet, RECT_RADAR_VERTLINE, down);
 
-    Layer across = Make_Layer(106, 2), down = Make_Layer(111, 104);
-    Paint_Cross_Hairs(across, down);
-    Put_Layer(sheet, across, 0, 0);
-    Put_Layer(sheet, down, 108, 0);
+        for (const Icon_Place &p : ICONS)
+            Put_Sprite(sheet, p.sprite, Paint_Icon(p.kind, SPRITE_ATLAS[p.sprite].w));
 
-    for (const Icon_Place &p : ICONS)
-        Put_Layer(sheet, Paint_Icon(p.kind, p.size), p.x, p.y);
+        // The two small ship marks: ours in green, a friendly one in blue.
+        const Sprite_Rect &ours = SPRITE_ATLAS[RECT_RADAR_SHIP], &friendly = SPRITE_ATLAS[RECT_RADAR_FRIENDY_SHIP];
+        Put_Sprite(sheet, ours.id, Paint_Arrow(ours.w, ours.h, Rgb{0.4, 1.0, 0.5}, Rgb{0.1, 0.45, 0.2}));
+        Put_Sprite(sheet, friendly.id, Paint_Arrow(friendly.w, friendly.h, Rgb{0.45, 0.7, 1.0}, Rgb{0.1, 0.25, 0.5}));
+        // The map arrow, turned about its centre by the ship's heading.
+        Put_Sprite(sheet, RECT_ZOOM_SHIP_ICON, Paint_Map_Arrow());
 
-    // The two small ship marks: ours in green, a friendly one in blue.
-    Put_Layer(sheet, Paint_Arrow(8, 8, Rgb{0.4, 1.0, 0.5}, Rgb{0.1, 0.45, 0.2}), 60, 44);
-    Put_Layer(sheet, Paint_Arrow(8, 8, Rgb{0.45, 0.7, 1.0}, Rgb{0.1, 0.25, 0.5}), 60, 54);
-    // The map arrow, turned about its centre by the ship's heading.
-    Put_Layer(sheet, Paint_Arrow(15, 14, Rgb{0.55, 1.0, 0.7}, Rgb{0.08, 0.4, 0.22}), 90, 44);
-
-    Layer galaxy = Make_Layer(106, 26);
-    Paint_Galaxy(galaxy);
-    // The strip lies on the radar's black, where a faint pixel needs no thinning.
-    Put_Layer(sheet, galaxy, 0, 79, false);
-
-    return Save_Sheet(sheet, dir, "Gui_radar_stuff.bmp");
+        // The strip lies on the radar's black, where a faint pixel needs no thinning.
+        Paint_Sprite(sheet, RECT_RADAR_GALAXY, Paint_Galaxy, false);
+    });
 }

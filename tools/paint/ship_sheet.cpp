@@ -1,8 +1,12 @@
 // The ship sheet: the one ship picture, nose toward -x because heading 0
 // flies that way, and the green shield ring drawn over it.
-#include "paint.h"
+#include "ship_sheet.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "canvas.h"
+#include "sheets.h"
 
 namespace {
 
@@ -24,8 +28,8 @@ int Mirror(const double *half, int n, double c, double *out)
 void Paint_Ship(Layer &out)
 {
     const int f = 4;
-    Layer l = Make_Layer(49 * f, 49 * f);
-    const double c = 24.5 * f;
+    Layer l = Make_Layer(out.w * f, out.h * f);
+    const double c = out.w * f / 2.0;
     auto P = [&](double v) { return v * f; };
     double poly[64];
     int n;
@@ -133,14 +137,9 @@ void Paint_Shield(Layer &l)
 
 int Save_Ship_Sheet(const char *dir)
 {
-    BITMAP *sheet = Mask_Sheet(50, 101);
-    if (!sheet)
-        return Save_Sheet(sheet, dir, "Space_ship_1.bmp");
-    Layer ship = Make_Layer(49, 49);
-    Paint_Ship(ship);
-    Put_Layer(sheet, ship, 0, 0);
-    Layer shield = Make_Layer(50, 50);
-    Paint_Shield(shield);
-    Put_Layer(sheet, shield, 0, 51);
-    return Save_Sheet(sheet, dir, "Space_ship_1.bmp");
+    return Paint_Atlas_Sheet(dir, SHEET_SPACESHIPS, [](BITMAP *sheet) {
+        Paint_Sprite(sheet, RECT_SPRITE_SPACESHIP_PLAYER, Paint_Ship);
+        // The three shields share one rectangle.
+        Paint_Sprite(sheet, RECT_SPACESHIP_SHIELD_GRN, Paint_Shield);
+    });
 }

@@ -6,9 +6,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "reset_world.h"
+#include "pixels.h"
+#include "world_setup.h"
 
 // Starts the library with no system driver (once per process) and selects
 // `depth` for every bitmap made afterwards.
@@ -17,9 +16,9 @@ void Start_Headless(int depth);
 // Buffer and RadarWindow as memory bitmaps of their real sizes.
 void Make_Surfaces();
 
-// Every sprite global as a bitmap of its rectangle's size filled with one
-// colour of its own (see Sprite_Colour), and WallPaper as a small solid sheet.
-// Nothing is loaded from disk.
+// Every sprite global as a bitmap of its atlas rectangle's size filled with
+// one colour of its own (see Sprite_Colour), WallPaper as a small solid sheet
+// and Info_Bracket as a solid one of 60 x 76. Nothing is loaded from disk.
 void Make_Solid_Sprites();
 
 // The colour a stand-in sprite was filled with, by its global.
@@ -31,21 +30,10 @@ void Free_Test_Bitmaps();
 // A fresh bitmap of w x h filled with one colour.
 BITMAP *Solid_Bitmap(int w, int h, int colour);
 
-// Counts the pixels of `bmp` in the rectangle (x1,y1)-(x2,y2), both ends
-// included, that have `colour`.
-int Count_Colour(BITMAP *bmp, int x1, int y1, int x2, int y2, int colour);
-
-// Whether the build has painted the artwork into its data folder.
-bool Have_Painted_Artwork();
-
 // Loads the painted artwork with the game's own loader from the data folder,
 // at the current colour depth, as the game does; the working directory is
 // left as it was.
 ::testing::AssertionResult Load_Painted_Artwork();
-
-// `text` printed at (x, y) in `colour` in the current font: every pixel of
-// the glyphs has the colour and no other pixel of the text's cell has it.
-::testing::AssertionResult Text_At(BITMAP *bmp, int x, int y, const char *text, int colour);
 
 // The common fixture: headless library at 32 bits (or the depth given),
 // surfaces, stand-in sprites, the loader's translucency blender and a zeroed
@@ -58,9 +46,9 @@ protected:
     int depth_;
 };
 
-// The game as it starts: the headless fixture with the painted artwork loaded
-// in place of the stand-ins when the build has painted it (so text is in the
-// game's font), then the seeded star system.
+// The game as it starts: the headless fixture with the painted artwork
+// loaded in place of the stand-ins (so text is in the game's font), then the
+// seeded star system.
 class Painted_Game : public Headless {
 protected:
     void SetUp() override;

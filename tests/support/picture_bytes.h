@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-using Bytes = std::vector<unsigned char>;
+#include "file_bytes.h"
 
 inline void Put16(Bytes &b, uint32_t v)
 {

@@ -1,0 +1,80 @@
+// The world set up for a test or the frame benchmark.
+#include "world_setup.h"
+
+#include <allegro.h>
+
+#include <cstring>
+
+#include "controls.h"
+#include "frame_loop.h"
+#include "world/flight_model.h"
+
+void Reset_World()
+{
+    std::memset(Celestial_Object, 0, sizeof Celestial_Object);
+    std::memset(Space_Vessel, 0, sizeof Space_Vessel);
+    std::memset(Roaming_Debris, 0, sizeof Roaming_Debris);
+    comp_angle = actual_angle = Direction_x = Direction_y = 0;
+    Space_Zoom = 0;
+    SCANNER_STATE = 0;
+    frame = 0;
+    offset_x = 375.0f;
+    offset_y = 250.0f;
+    for (int i = 0; i < KEY_MAX; i++)
+        key[i] = 0;
+}
+
+Celestial_Record &Place_Body(int index, int type, float x, float y, int half_w, int half_h)
+{
+    Celestial_Record &body = Celestial_Object[index];
+    body = Celestial_Record{};
+    body.type = type;
+    body.x = x;
+    body.y = y;
+    body.half_w = half_w;
+    body.half_h = half_h;
+    return body;
+}
+
+void Place_Player(float x, float y)
+{
+    Vessel_Record &player = Space_Vessel[PLAYER];
+    player.x = player.nav_x = x;
+    player.y = player.nav_y = y;
+}
+
+Vessel_Record &Place_Vessel(int index, float x, float y, int half_w, int half_h, float heading)
+{
+    Vessel_Record &v = Space_Vessel[index];
+    v = Vessel_Record{};
+    v.active = 1;
+    v.x = v.nav_x = x;
+    v.y = v.nav_y = y;
+    v.half_w = half_w;
+    v.half_h = half_h;
+    v.heading = heading;
+    return v;
+}
+
+void Park_Stars()
+{
+    for (int i = 1; i <= 999; i++) {
+        Debris_Record &star = Roaming_Debris[i];
+        star = Debris_Record{};
+        star.seeded = 1;
+        star.x = 3000;
+        star.y = 3000;
+    }
+}
+
+void Place_Star(int index, float x, float y, int kind)
+{
+    Debris_Record &star = Roaming_Debris[index];
+    star = Debris_Record{};
+    star.seeded = 1;
+    star.x = x;
+    star.y = y;
+    star.tint_r = kind == 1 ? 35 : 0;
+    star.tint_g = kind == 2 || kind == 3 ? 35 : 0;
+    star.tint_b = kind == 2 ? 35 : 0;
+}
