@@ -1,6 +1,7 @@
 // Loading the artwork: the font, the two surfaces, the ten sheets and the
 // sprites cut from them. Files are read by bare name from the working directory,
-// and each is checked before the library is trusted with it.
+// each once: its bytes are checked, and the library's loaders read those same
+// bytes from memory.
 #include "assets.h"
 
 #include <fcntl.h>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "asset_checks.h"
+#include "byte_reader.h"
+#include "unturned_sprite.h"
 
 BITMAP *Buffer;
 BITMAP *RadarWindow;
@@ -137,7 +140,7 @@ const char *Kind_Of(mode_t mode)
     return "something else";
 }
 
-// The whole file, for the checks; the library then reads it again by name.
+// The whole file, for the checks and then for the library's loaders.
 // Only a plain file is opened: opening a named pipe waits for a writer, and
 // a device may never end. The open itself cannot wait either, should the
 // file be swapped for a pipe after the look.
@@ -179,6 +182,39 @@ bool Read_File(const char *name, std::vector<unsigned char> &bytes, char (&why)[
     return read;
 }
 
+// What load_bitmap(name, NULL) gives for the BMP file holding `bytes`.
+BITMAP *Load_Bmp(const std::vector<unsigned char> &bytes)
+{
+    Byte_Reader reader{bytes.data(), bytes.size(), 0};
+    PACKFILE *file = Open_Byte_Reader(reader);
+    if (!file)
+        return nullptr;
+    BITMAP *bmp = load_bmp_pf(file, NULL);
+    pack_fclose(file);
+    return bmp;
+}
+
+// What load_font(name, palette, NULL) gives for the PCX file holding
+// `bytes`: the library reads a PCX font as a picture, keeping its 8 bits and
+// its mask colour, and grabs the glyphs from that.
+FONT *Load_Pcx_Font(const std::vector<unsigned char> &bytes, RGB *palette)
+{
+    Byte_Reader reader{bytes.data(), bytes.size(), 0};
+    PACKFILE *file = Open_Byte_Reader(reader);
+    if (!file)
+        return nullptr;
+    const int conversion = get_color_conversion();
+    set_color_conversion(COLORCONV_MOST | COLORCONV_KEEP_TRANS);
+    BITMAP *glyphs = load_pcx_pf(file, palette);
+    set_color_conversion(conversion);
+    pack_fclose(file);
+    if (!glyphs)
+        return nullptr;
+    FONT *f = grab_font_from_bitmap(glyphs);
+    destroy_bitmap(glyphs);
+    return f;
+}
+
 // The font and its palette; the library's own font stays in `font` unless
 // ours is whole.
 bool Load_Font(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
@@ -189,7 +225,7 @@ bool Load_Font(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
         return Abandon_Load_Because(why, "cannot load %s: %s", FONT_FILE, reason);
 
     PALETTE palette = {};
-    FONT *info_font = load_font(FONT_FILE, palette, NULL);
+    FONT *info_font = Load_Pcx_Font(bytes, palette);
     if (!info_font)
         return Abandon_Load_Because(why, "cannot load %s: the library could not read it", FONT_FILE);
     if (const char *reason = Check_Font(info_font)) {
@@ -210,7 +246,7 @@ bool Load_Sheets(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE
             return Abandon_Load();
         if (const char *reason = Check_Bmp(bytes.data(), bytes.size()))
             return Abandon_Load_Because(why, "cannot load %s: %s", file, reason);
-        *SHEET_BITMAPS[id] = load_bitmap(file, NULL);
+        *SHEET_BITMAPS[id] = Load_Bmp(bytes);
         if (!*SHEET_BITMAPS[id])
             return Abandon_Load_Because(why, "cannot load %s: the library could not read it", file);
     }
@@ -251,6 +287,8 @@ bool Load_Assets(char (&why)[ASSET_ERROR_SIZE])
 
     if (!Load_Sheets(bytes, why) || !Cut_Sprites(why))
         return false;
+    if (!Make_Unturned_Copies())
+        return Abandon_Load_Because(why, "cannot make the pictures' run-length copies: out of memory");
 
     set_trans_blender(255, 255, 255, 100);
     return true;
@@ -258,6 +296,8 @@ bool Load_Assets(char (&why)[ASSET_ERROR_SIZE])
 
 void Release_Assets()
 {
+    // The copies know their pictures by address, which a later bitmap may reuse.
+    Release_Unturned_Copies();
     // Sprites share their sheets' pixels: they go first.
     for (BITMAP **sprite : SPRITE_BITMAPS) {
         destroy_bitmap(*sprite);
