@@ -3,6 +3,7 @@
 #include "start_up.h"
 
 #include <allegro.h>
+#include <sys/prctl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,25 @@ const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testin
 // The fewest bits a pixel the desktop may have: 15-bit colour and up.
 constexpr int LOWEST_DEPTH = 15;
 
+// How late the library's input thread may wake. It sleeps a millisecond at a
+// time but reads the input only once ten milliseconds have gathered, and each
+// wake-up costs the processor; with this slack the system can let its sleeps
+// run on, and the input is read at most 4 ms later than without.
+constexpr unsigned long INPUT_THREAD_SLACK_NS = 4000000;
+
+// Starts the library. The input thread it starts takes the timer slack of
+// the thread that starts it, so the slack is lent for this call alone: the
+// game's own thread and the timer thread keep their precise sleeps.
+int Start_Library()
+{
+    const int precise = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
+    prctl(PR_SET_TIMERSLACK, INPUT_THREAD_SLACK_NS, 0, 0, 0);
+    const int result = allegro_init();
+    if (precise > 0)
+        prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(precise), 0, 0, 0);
+    return result;
+}
+
 }  // namespace
 
 void Exit_With_Message(const char *why)
@@ -31,7 +51,7 @@ void init()
 {
     End_When_The_Display_Is_Lost();
     Set_Window_Icon();
-    if (allegro_init() != 0)
+    if (Start_Library() != 0)
         Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
 
     int depth = desktop_color_depth();

@@ -162,12 +162,30 @@ void Release_Unturned_Copies()
     }
 }
 
-void Draw_Unturned_Sprite(BITMAP *bmp, BITMAP *sprite, int x, int y)
+namespace {
+
+const RLE_SPRITE *Copy_Of(BITMAP *sprite)
 {
     for (const Unturned_Copy &copy : Copies)
-        if (copy.picture == sprite) {
-            draw_rle_sprite(bmp, copy.runs, x, y);
-            return;
-        }
-    draw_sprite(bmp, sprite, x, y);
+        if (copy.picture == sprite)
+            return copy.runs;
+    return nullptr;
+}
+
+}  // namespace
+
+void Draw_Unturned_Sprite(BITMAP *bmp, BITMAP *sprite, int x, int y)
+{
+    if (const RLE_SPRITE *runs = Copy_Of(sprite))
+        draw_rle_sprite(bmp, runs, x, y);
+    else
+        draw_sprite(bmp, sprite, x, y);
+}
+
+void Draw_Unturned_Translucent(BITMAP *bmp, BITMAP *sprite, int x, int y)
+{
+    if (const RLE_SPRITE *runs = Copy_Of(sprite))
+        draw_trans_rle_sprite(bmp, runs, x, y);
+    else
+        draw_trans_sprite(bmp, sprite, x, y);
 }

@@ -10,6 +10,10 @@
 // sprite's run-length copy; a bitmap that has none is drawn by draw_sprite.
 void Draw_Unturned_Sprite(BITMAP *bmp, BITMAP *sprite, int x, int y);
 
+// The library's draw_trans_sprite, pixel for pixel, with the blender set
+// then; drawn from the run-length copy like Draw_Unturned_Sprite.
+void Draw_Unturned_Translucent(BITMAP *bmp, BITMAP *sprite, int x, int y);
+
 // Makes the run-length copy of every sprite and of the two sheets drawn
 // whole, the wallpaper and the scanner's bracket, from what they hold now;
 // copies made before are released first. A picture replaced since needs
