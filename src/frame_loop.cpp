@@ -64,11 +64,15 @@ void Draw_Far_Map_View()
 }
 
 // The screen ends up just as a full copy of the top-left 800 x 600 leaves it.
+// The rows are compared while the frame is fresh in the cache; nothing draws
+// into either bitmap before the copy.
 void Show_Frame()
 {
+    Changed_Rows changed;
+    Find_Changed_Rows(Buffer, screen, 800, 600, changed);
     Rest_Until_Retrace_Nears();
     vsync();
-    Copy_Changed_Rows(Buffer, screen, 800, 600);
+    Copy_Changed_Rows(Buffer, screen, 800, changed);
 }
 
 }  // namespace

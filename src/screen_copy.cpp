@@ -17,9 +17,9 @@ bool Row_Differs(BITMAP *source, BITMAP *target, int y, std::size_t bytes)
 
 }  // namespace
 
-void Copy_Changed_Rows(BITMAP *source, BITMAP *target, int w, int h)
+void Find_Changed_Rows(BITMAP *source, BITMAP *target, int w, int h, Changed_Rows &changed)
 {
-    // Only what lies on both is compared; blit would clip the rest away.
+    changed.runs = 0;
     w = std::min({w, source->w, target->w});
     h = std::min({h, source->h, target->h});
     if (w <= 0 || h <= 0)
@@ -27,18 +27,26 @@ void Copy_Changed_Rows(BITMAP *source, BITMAP *target, int w, int h)
     // 15 bits take two bytes a pixel, like 16.
     const std::size_t bytes_per_pixel = static_cast<std::size_t>(bitmap_color_depth(source) + 7) / 8;
     const std::size_t bytes = static_cast<std::size_t>(w) * bytes_per_pixel;
-    int first = -1;   // the first row of the run of differing rows, -1 outside one
+
+    bool in_run = false;
     for (int y = 0; y < h; y++) {
         const bool differs = Row_Differs(source, target, y, bytes);
-        if (differs && first < 0)
-            first = y;
-        if (!differs && first >= 0) {
-            blit(source, target, 0, first, 0, first, w, y - first);
-            first = -1;
+        if (differs && !in_run) {
+            changed.first[changed.runs] = y;
+            changed.count[changed.runs] = 0;
+            changed.runs++;
         }
+        if (differs)
+            changed.count[changed.runs - 1]++;
+        in_run = differs;
     }
     bmp_unwrite_line(source);
     bmp_unwrite_line(target);
-    if (first >= 0)
-        blit(source, target, 0, first, 0, first, w, h - first);
+}
+
+void Copy_Changed_Rows(BITMAP *source, BITMAP *target, int w, const Changed_Rows &changed)
+{
+    w = std::min({w, source->w, target->w});
+    for (int run = 0; run < changed.runs; run++)
+        blit(source, target, 0, changed.first[run], 0, changed.first[run], w, changed.count[run]);
 }

@@ -5,8 +5,21 @@
 
 #include <allegro.h>
 
-// blit(source, target, 0, 0, 0, 0, w, h), pixel for pixel: each run of rows
-// of the top-left w x h that differs from the target's is copied with one
-// blit; rows the target already holds are left alone. Both bitmaps have the
-// same colour depth and can be read row by row (memory bitmaps, the screen).
-void Copy_Changed_Rows(BITMAP *source, BITMAP *target, int w, int h);
+// The runs of rows where a frame differs from what the screen holds.
+constexpr int MOST_CHANGED_RUNS = 300;   // 600 rows, every other one changed
+struct Changed_Rows {
+    int runs;
+    int first[MOST_CHANGED_RUNS];
+    int count[MOST_CHANGED_RUNS];
+};
+
+// Notes the runs of rows of the top-left w x h of `source` that differ from
+// the same rows of `target` in any byte. Both have the same colour depth and
+// can be read row by row (memory bitmaps, the screen); only what lies on
+// both is compared.
+void Find_Changed_Rows(BITMAP *source, BITMAP *target, int w, int h, Changed_Rows &changed);
+
+// Copies the noted runs of the top-left w columns from `source` to `target`,
+// one blit a run. With neither bitmap drawn into since the runs were found,
+// `target` then holds what blit(source, target, 0, 0, 0, 0, w, h) leaves.
+void Copy_Changed_Rows(BITMAP *source, BITMAP *target, int w, const Changed_Rows &changed);
