@@ -77,8 +77,16 @@ constexpr int ASSET_ERROR_SIZE = ASSET_FOLDER_SIZE + 256;
 // released; `font` is then still the library's own.
 bool Load_Assets(char (&why)[ASSET_ERROR_SIZE]);
 
-// Releases all of it: the run-length copies, the sprites before the sheets
-// they share pixels with, the font (putting the library's own back in `font`),
-// the sheets, then the two surfaces; every global is left null. Safe after a
-// partial or failed load.
+// Sets the ten sheets loading on helper threads, read, checked and decoded
+// while the start-up goes on; Load_Assets then takes them over, and without
+// this it starts them itself. Needs the window open: the sheets are converted
+// to its colour depth and pixel layout. Nothing else of the library may
+// change the colour settings until Load_Assets or Release_Assets.
+void Start_Loading_Sheets();
+
+// Releases all of it: sheets still loading once they are in, the run-length
+// copies, the sprites before the sheets they share pixels with, the font
+// (putting the library's own back in `font`), the sheets, then the two
+// surfaces; every global is left null. Safe after a partial or failed load,
+// and before any.
 void Release_Assets();

@@ -73,6 +73,7 @@ void Show_Frame()
     Rest_Until_Retrace_Nears();
     vsync();
     Copy_Changed_Rows(Buffer, screen, 800, changed);
+    Send_To_Display();
 }
 
 }  // namespace

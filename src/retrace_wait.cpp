@@ -12,10 +12,11 @@ namespace {
 constexpr int64_t NS_PER_SECOND = 1000000000;
 constexpr int64_t RETRACE_PERIOD_NS = NS_PER_SECOND / RETRACE_RATE;
 
-// How early the sleep ends: room for a late wake-up and for vsync()'s round
-// trip to the X server, and little enough that vsync()'s first look, a
-// millisecond later, mostly finds the retrace come.
-constexpr int64_t WAKE_BEFORE_NS = 1200000;
+// How early the sleep ends: vsync() first makes a round trip to the X server,
+// then looks again a little over a millisecond later; waking this early, that
+// first look mostly finds the retrace just come, and a late wake-up still
+// has room before it.
+constexpr int64_t WAKE_BEFORE_NS = 1000000;
 
 // When the last retrace came, on the monotonic clock; 0 before the first.
 // Written by the library's timer thread, read by the game's.

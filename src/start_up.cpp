@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets.h"
 #include "display_loss.h"
 #include "retrace_wait.h"
 #include "window_icon.h"
@@ -42,12 +43,14 @@ int Start_Library()
 
 void Exit_With_Message(const char *why)
 {
+    // No sheet may still be loading while the library shuts down.
+    Release_Assets();
     std::fprintf(stderr, "%s\n", why);
     allegro_message("%s\n", why);
     std::exit(-1);
 }
 
-void init()
+void Open_Window()
 {
     End_When_The_Display_Is_Lost();
     Set_Window_Icon();
@@ -71,7 +74,10 @@ void init()
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0)
         Exit_With_Message(allegro_error[0] ? allegro_error : "Vasteron cannot open its 800 x 600 window");
     set_window_title(WINDOW_TITLE);
+}
 
+void Install_Devices()
+{
     install_timer();
     Start_Retrace_Tick();
     // Without a keyboard Escape could never end the game.
@@ -81,6 +87,14 @@ void init()
     set_mouse_sprite(NULL);
     show_os_cursor(1);
     position_mouse(10, 10);
+}
+
+void init()
+{
+    Open_Window();
+    // The sheets load while the devices go in; the game takes them after.
+    Start_Loading_Sheets();
+    Install_Devices();
 }
 
 void deinit()

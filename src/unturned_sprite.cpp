@@ -35,76 +35,74 @@ constexpr int LONGEST_SOLID_RUN = 127;
 constexpr int LONGEST_CLEAR_RUN = 128;
 
 // The pixel of a row as draw_sprite reads it, for each depth.
-uint32_t Pixel_8(const unsigned char *row, int x) { return row[x]; }
-uint32_t Pixel_16(const unsigned char *row, int x)
-{
-    uint16_t p;
-    std::memcpy(&p, row + 2 * x, sizeof p);
-    return p;
-}
-uint32_t Pixel_24(const unsigned char *row, int x)
-{
-    const unsigned char *p = row + 3 * x;
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
-}
-uint32_t Pixel_32(const unsigned char *row, int x)
-{
-    uint32_t p;
-    std::memcpy(&p, row + 4 * x, sizeof p);
-    return p;
-}
+struct Pixel_8 {
+    uint32_t operator()(const unsigned char *row, int x) const { return row[x]; }
+};
+struct Pixel_16 {
+    uint32_t operator()(const unsigned char *row, int x) const
+    {
+        uint16_t p;
+        std::memcpy(&p, row + 2 * x, sizeof p);
+        return p;
+    }
+};
+struct Pixel_24 {
+    uint32_t operator()(const unsigned char *row, int x) const
+    {
+        const unsigned char *p = row + 3 * x;
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+    }
+};
+struct Pixel_32 {
+    uint32_t operator()(const unsigned char *row, int x) const
+    {
+        uint32_t p;
+        std::memcpy(&p, row + 4 * x, sizeof p);
+        return p;
+    }
+};
 
 // Writes the runs of `picture` into `out` (Word: the layout's word at this
 // depth), or only counts them when `out` is null; returns the words. Each row
 // is its runs, a positive count of solid pixels followed by the pixels or a
 // negative count of see-through ones, then the mask colour as its end.
-template <typename Word>
-std::size_t Encode(BITMAP *picture, uint32_t (*pixel)(const unsigned char *, int), Word *out)
+template <typename Word, typename Pixel>
+std::size_t Encode(BITMAP *picture, Pixel pixel, Word *out)
 {
     const uint32_t mask = bitmap_mask_color(picture);
     std::size_t n = 0;
-    auto put = [&](Word w) {
-        if (out)
-            out[n] = w;
-        n++;
-    };
     for (int y = 0; y < picture->h; y++) {
         const unsigned char *row = reinterpret_cast<const unsigned char *>(bmp_read_line(picture, y));
         std::size_t run_at = 0;
         int run = 0;   // > 0 solid, < 0 see-through, 0 before the row's first run
         for (int x = 0; x < picture->w; x++) {
             const uint32_t p = pixel(row, x);
-            if (p != mask) {
-                if (run > 0 && run < LONGEST_SOLID_RUN) {
-                    run++;
-                } else {
-                    run_at = n;
-                    run = 1;
-                    put(0);
-                }
-                put(static_cast<Word>(p));
+            const bool solid = p != mask;
+            if (solid ? run > 0 && run < LONGEST_SOLID_RUN : run < 0 && run > -LONGEST_CLEAR_RUN) {
+                run += solid ? 1 : -1;
             } else {
-                if (run < 0 && run > -LONGEST_CLEAR_RUN) {
-                    run--;
-                } else {
-                    run_at = n;
-                    run = -1;
-                    put(0);
-                }
+                run_at = n++;
+                run = solid ? 1 : -1;
             }
-            if (out)
+            if (out) {
                 out[run_at] = static_cast<Word>(run);
+                if (solid)
+                    out[n] = static_cast<Word>(p);
+            }
+            n += solid;
         }
-        put(static_cast<Word>(mask));
+        if (out)
+            out[n] = static_cast<Word>(mask);
+        n++;
     }
     bmp_unwrite_line(picture);
     return n;
 }
 
-template <typename Word>
-RLE_SPRITE *Copy_In(BITMAP *picture, uint32_t (*pixel)(const unsigned char *, int))
+template <typename Word, typename Pixel>
+RLE_SPRITE *Copy_In(BITMAP *picture, Pixel pixel)
 {
-    const std::size_t bytes = Encode<Word>(picture, pixel, nullptr) * sizeof(Word);
+    const std::size_t bytes = Encode<Word>(picture, pixel, static_cast<Word *>(nullptr)) * sizeof(Word);
     RLE_SPRITE *copy = static_cast<RLE_SPRITE *>(std::malloc(sizeof(RLE_SPRITE) + bytes));
     if (!copy)
         return nullptr;
@@ -122,14 +120,14 @@ RLE_SPRITE *Run_Length_Copy(BITMAP *picture)
 {
     switch (bitmap_color_depth(picture)) {
     case 8:
-        return Copy_In<int8_t>(picture, Pixel_8);
+        return Copy_In<int8_t>(picture, Pixel_8{});
     case 15:
     case 16:
-        return Copy_In<int16_t>(picture, Pixel_16);
+        return Copy_In<int16_t>(picture, Pixel_16{});
     case 24:
-        return Copy_In<int32_t>(picture, Pixel_24);
+        return Copy_In<int32_t>(picture, Pixel_24{});
     default:
-        return Copy_In<int32_t>(picture, Pixel_32);
+        return Copy_In<int32_t>(picture, Pixel_32{});
     }
 }
 
