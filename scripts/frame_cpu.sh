@@ -36,21 +36,11 @@ one_run() {
   [ "$scene" = flying ] && warm_up=210
   rm -f "$work/cpu"
   (cd "$data" && VASTERON_CPU_LOG="$work/cpu" VASTERON_CPU_WARM_UP=$warm_up VASTERON_CPU_FRAMES=$frames \
-     VASTERON_SERVER_PID=$xvfb_pid LD_PRELOAD="$stamp" exec "$program") >"$work/run.out" 2>"$work/run.err" &
+     VASTERON_SERVER_PID=$xvfb_pid LD_PRELOAD="$stamp" exec "$program") >"$work/run.out" 2>"$work/game.err" &
   game_pid=$!
   if [ "$scene" = flying ]; then
-    local wid=""
-    for _ in $(seq 100); do
-      wid=$(xdotool search --name '^Vasteron' 2>/dev/null | head -n1) || true
-      [ -n "$wid" ] && break
-      sleep 0.05
-    done
-    [ -n "$wid" ] || fail "no window appeared"
-    for _ in $(seq 100); do
-      xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable' && break
-      sleep 0.05
-    done
-    xdotool windowfocus --sync "$wid" keydown Up keydown s
+    focus_game_window
+    xdotool keydown Up keydown s
   fi
   for _ in $(seq 300); do
     kill -0 "$game_pid" 2>/dev/null || break
@@ -58,9 +48,9 @@ one_run() {
   done
   [ "$scene" = flying ] && xdotool keyup Up keyup s
   kill -0 "$game_pid" 2>/dev/null && fail "$program did not finish its frames within 30 s"
-  wait "$game_pid" || fail "$program ended with status $?: $(cat "$work/run.err")"
+  wait "$game_pid" || fail "$program ended with status $?: $(cat "$work/game.err")"
   game_pid=""
-  [ -s "$work/cpu" ] || fail "$program ended without its figures: $(cat "$work/run.err")"
+  [ -s "$work/cpu" ] || fail "$program ended without its figures: $(cat "$work/game.err")"
   cat "$work/cpu"
 }
 

@@ -44,6 +44,14 @@ Function *Real(const char *name)
     return reinterpret_cast<Function *>(dlsym(RTLD_NEXT, name));
 }
 
+// The mode argument is there only when a file may be created.
+int Open_Counted(int (*real)(const char *, int, ...), const char *path, int flags, va_list args)
+{
+    Count_Open(path);
+    const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
+    return real(path, flags, mode);
+}
+
 }  // namespace
 
 extern "C" {
@@ -51,23 +59,21 @@ extern "C" {
 int open(const char *path, int flags, ...)
 {
     static auto *const real = Real<int(const char *, int, ...)>("open");
-    Count_Open(path);
     va_list args;
     va_start(args, flags);
-    const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
+    const int fd = Open_Counted(real, path, flags, args);
     va_end(args);
-    return real(path, flags, mode);
+    return fd;
 }
 
 int open64(const char *path, int flags, ...)
 {
     static auto *const real = Real<int(const char *, int, ...)>("open64");
-    Count_Open(path);
     va_list args;
     va_start(args, flags);
-    const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
+    const int fd = Open_Counted(real, path, flags, args);
     va_end(args);
-    return real(path, flags, mode);
+    return fd;
 }
 
 FILE *fopen(const char *path, const char *mode)
@@ -118,19 +124,7 @@ std::string In_Data(const char *file)
 
 // The sheets as loaded against load_bitmap by name, and the font against
 // load_font by name: the same size, depth and pixels, the same glyphs.
-class From_Memory : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        Start_Headless(GetParam());
-        ASSERT_TRUE(Load_Painted_Artwork());
-    }
-    void TearDown() override
-    {
-        Release_Assets();
-        set_color_depth(32);
-    }
-};
+class From_Memory : public Painted_At_Depth {};
 
 TEST_P(From_Memory, SheetsAndFontAreWhatLoadingByNameGives)
 {

@@ -85,13 +85,12 @@ bool Same_Bytes(BITMAP *a, BITMAP *b, int &row)
     return true;
 }
 
-class Pixel_Identity : public ::testing::TestWithParam<int> {
+class Pixel_Identity : public Painted_At_Depth {
 protected:
     void SetUp() override
     {
-        Start_Headless(GetParam());
         Reset_World();
-        ASSERT_TRUE(Load_Painted_Artwork());
+        Painted_At_Depth::SetUp();
         Init_Game_Data();
         plain_buffer_ = create_bitmap(Buffer->w, Buffer->h);
         plain_radar_ = create_bitmap(RadarWindow->w, RadarWindow->h);
@@ -100,7 +99,7 @@ protected:
     {
         destroy_bitmap(plain_buffer_);
         destroy_bitmap(plain_radar_);
-        Release_Assets();
+        Painted_At_Depth::TearDown();
         Reset_World();
     }
 

@@ -181,3 +181,15 @@ void Painted_Game::TearDown()
     Release_Assets();
     Headless::TearDown();
 }
+
+void Painted_At_Depth::SetUp()
+{
+    Start_Headless(GetParam());
+    ASSERT_TRUE(Load_Painted_Artwork());
+}
+
+void Painted_At_Depth::TearDown()
+{
+    Release_Assets();
+    set_color_depth(32);
+}

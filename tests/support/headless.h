@@ -57,3 +57,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// The painted artwork loaded with the game's own loader at the depth the
+// test is given, as the game loads it at that window depth; released after.
+class Painted_At_Depth : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
