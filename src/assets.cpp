@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -304,6 +305,10 @@ void Load_Sheets_In_Turn(Sheet_Loading &l, bool games_thread)
 
 void *Help_Load_Sheets(void *loading)
 {
+    // Signals still go to the game's thread, as when it loaded alone.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
     Load_Sheets_In_Turn(*static_cast<Sheet_Loading *>(loading), false);
     return nullptr;
 }

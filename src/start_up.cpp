@@ -1,5 +1,5 @@
-// Start-up: the library, the window at the desktop's depth, the timer with
-// the retrace tick, the keyboard and the mouse, in that order.
+// Start-up: the library, the window at the desktop's depth, the sheets set
+// loading, then the timer with the retrace tick, the keyboard and the mouse.
 #include "start_up.h"
 
 #include <allegro.h>

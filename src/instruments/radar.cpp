@@ -13,9 +13,9 @@ void DrawRadar(int ox, int oy)
 {
     // The blender (alpha 100) is set once when the artwork is loaded.
     Draw_Unturned_Translucent(RadarWindow, Radar_HorizLine, ox,
-                      Clip_Coord(oy + static_cast<long long>(RADAR_LINE_ACROSS_TOP)));
+                              Clip_Coord(oy + static_cast<long long>(RADAR_LINE_ACROSS_TOP)));
     Draw_Unturned_Translucent(RadarWindow, Radar_VertLine,
-                      Clip_Coord(ox + static_cast<long long>(RADAR_LINE_DOWN_LEFT)), oy);
+                              Clip_Coord(ox + static_cast<long long>(RADAR_LINE_DOWN_LEFT)), oy);
     // blit, not a sprite: the window's black is copied too. Its last 9
     // columns and rows never show.
     blit(RadarWindow, Buffer, 0, 0,
