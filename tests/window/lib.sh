@@ -55,7 +55,9 @@ start_game() {
   game_pid=$!
   wid=""
   for _ in $(seq 100); do
-    wid=$(xdotool search --name '^Vasteron' 2>/dev/null | head -n1) || true
+    # The whole title: xdotool matches names without regard to case, and the
+    # library's window is first named "vasteron", unmapped, until the window opens.
+    wid=$(xdotool search --name '^Vasteron 0\.0\.0\.1a - ' 2>/dev/null | head -n1) || true
     [ -n "$wid" ] && break
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start: $(cat "$work/game.err")"
     sleep 0.1
