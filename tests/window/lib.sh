@@ -22,6 +22,10 @@ data_files() {
   grep -o '"[^"]*"' "$(dirname "${BASH_SOURCE[0]}")/../../src/data_files.h" | tr -d '"'
 }
 
+# The sizes of the desktop icons an install must carry, in pixels, as the
+# desktop's icon theme asks for them (written here, not read from the painter).
+ICON_SIZES="16 32 48 64 128 256"
+
 # Starts Xvfb on a free display at the given depth and exports DISPLAY.
 # -noreset: by default the server resets whenever its last client leaves, and
 # hangs up on anyone connecting meanwhile. Each `xdotool search` below is such
