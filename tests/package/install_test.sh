@@ -20,7 +20,7 @@ done
 desktop=$prefix/share/applications/vasteron.desktop
 grep -qx 'Exec=vasteron' "$desktop" || fail "the desktop entry does not start vasteron"
 grep -qx 'Icon=vasteron' "$desktop" || fail "the desktop entry names no icon"
-for size in 16 32 48 64 128 256; do
+for size in $ICON_SIZES; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/vasteron.png
   [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG icon at $size pixels"
 done

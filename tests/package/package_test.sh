@@ -37,7 +37,7 @@ for f in ./usr/games/vasteron ./usr/libexec/vasteron/vasteron \
          ./usr/share/doc/vasteron/copyright ./usr/share/doc/vasteron/changelog.gz; do
   grep -qx "$f" <<<"$files" || fail "the package lacks $f"
 done
-for size in 16 32 48 64 128 256; do
+for size in $ICON_SIZES; do
   grep -qx "./usr/share/icons/hicolor/${size}x${size}/apps/vasteron.png" <<<"$files" \
     || fail "the package lacks the $size-pixel icon"
 done

@@ -22,6 +22,10 @@ data_files() {
   grep -o '"[^"]*"' "$(dirname "${BASH_SOURCE[0]}")/../../src/data_files.h" | tr -d '"'
 }
 
+# The sizes of the desktop icons an install must carry, in pixels, as the
+# desktop's icon theme asks for them (written here, not read from the painter).
+ICON_SIZES="16 32 48 64 128 256"
+
 # Starts Xvfb on a free display at the given depth and exports DISPLAY.
 # -noreset: by default the server resets whenever its last client leaves, and
 # hangs up on anyone connecting meanwhile. Each `xdotool search` below is such
@@ -53,7 +57,9 @@ stop_x() {
 focus_game_window() {
   wid=""
   for _ in $(seq 100); do
-    wid=$(xdotool search --name '^Vasteron' 2>/dev/null | head -n1) || true
+    # The whole title: xdotool matches names without regard to case, and the
+    # library's window is first named "vasteron", unmapped, until the window opens.
+    wid=$(xdotool search --name '^Vasteron 0\.0\.0\.1a - ' 2>/dev/null | head -n1) || true
     [ -n "$wid" ] && break
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start: $(cat "$work/game.err")"
     sleep 0.1

@@ -7,13 +7,15 @@ source "$(dirname "$0")/lib.sh"
 binary=$1 data=$2 icon=$3 reader=$4
 
 start_x 24
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-# A window manager announces itself on the root window once it runs.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+# Openbox announces itself on the root window before it is ready to manage
+# windows: a window mapped in between was never shown, and the library waits
+# for ever for it to appear. Its start-up command runs once it is ready.
+openbox --sm-disable --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
+for _ in $(seq 200); do
+  [ -e "$work/openbox_ready" ] && break
+  sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
+[ -e "$work/openbox_ready" ] || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 start_game "$data" "$binary"
 # Framed by the window manager: the game's window is no longer a child of the root.
