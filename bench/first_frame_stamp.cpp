@@ -1,11 +1,16 @@
-// Preloaded into the real game by scripts/startup_time.sh to stamp the moment
-// its first frame is on screen, and the steps of the start-up on the way.
-// Nothing of the game changes: every call goes on to the library unaltered.
+// Preloaded into the real game, and into the least start it is measured
+// against, by scripts/startup_time.sh to stamp the moment the first frame is
+// on screen, and the steps of the start-up on the way (a step the program
+// never takes is logged as -1). Nothing of the program changes: every call
+// goes on to the library unaltered.
 //
 // The copy of the back buffer to the screen only queues the picture for the
 // X server (a shared-memory put); it is on screen once the next round trip to
-// the server returns, from the frame loop's next retrace wait or from the
-// library's own input thread, whichever comes first. That return is the stamp.
+// the server returns, from the frame loop's next retrace wait, from the
+// library's own input thread, or, when the game flushes the queue, from a
+// round trip this stamp makes right after the flush. That return is the stamp.
+// The game copies the rows that differ from the screen, one blit a run; the
+// first run's blit counts as the copy, and the rest follow within microseconds.
 //
 // Environment:
 //   VASTERON_LAUNCHED_AT      wall time of the exec in seconds, "1734700000.123456"
@@ -30,6 +35,7 @@ using Display = struct _XDisplay;
 int XShmPutImage(Display *, unsigned long, void *, void *, int, int, int, int, unsigned, unsigned, int);
 int XPutImage(Display *, unsigned long, void *, void *, int, int, int, int, unsigned, unsigned);
 int XSync(Display *, int);
+int XFlush(Display *);
 }
 
 namespace {
@@ -39,14 +45,16 @@ enum Step {
     LOADED,               // this library's constructor: the program is linked
     WINDOW_OPEN,          // set_gfx_mode returned
     DEVICES_IN,           // install_mouse returned, the last device
-    FONT_LOAD,            // the artwork starts loading with the font
+    FONT_LOAD,            // the library starts reading the font, the first file
+    SHEETS_LOADED,        // the ten sheets are in: the first sprite is cut
     FIRST_RETRACE_WAIT,   // the first frame is drawn; the loop waits for the retrace
     FIRST_COPY,           // the back buffer is copied to the screen
     FIRST_FRAME,          // the server has the picture: it is on screen
     STEPS
 };
 constexpr const char *STEP_NAMES[STEPS] = {
-    "loaded", "window_open", "devices_in", "font_load", "first_retrace_wait", "first_copy", "first_frame",
+    "loaded", "window_open", "devices_in", "font_load", "sheets_loaded", "first_retrace_wait", "first_copy",
+    "first_frame",
 };
 
 // Wall time of each step's first passing, 0 until then.
@@ -143,11 +151,19 @@ extern "C" int install_mouse()
     return result;
 }
 
-extern "C" FONT *load_font(const char *name, RGB *palette, void *param)
+// The game reads each file's bytes itself and hands them to the library.
+extern "C" BITMAP *load_pcx_pf(PACKFILE *file, RGB *palette)
 {
-    REAL(load_font);
+    REAL(load_pcx_pf);
     Pass(FONT_LOAD);
-    return real(name, palette, param);
+    return real(file, palette);
+}
+
+extern "C" BITMAP *create_sub_bitmap(BITMAP *parent, int x, int y, int width, int height)
+{
+    REAL(create_sub_bitmap);
+    Pass(SHEETS_LOADED);
+    return real(parent, x, y, width, height);
 }
 
 extern "C" void vsync()
@@ -193,15 +209,35 @@ extern "C" int XPutImage(Display *display, unsigned long drawable, void *gc, voi
     return result;
 }
 
+// The first round trip to the server once the picture is queued.
+void Stamp_When_Shown(Display *display, bool synced)
+{
+    if (!frame_queued || stamped.exchange(true))
+        return;
+    // A flush only sends the picture; the round trip sees it taken.
+    if (!synced) {
+        static auto *const real_sync = Real(&XSync, "XSync");
+        real_sync(display, 0);
+    }
+    Pass(FIRST_FRAME);
+    Write_Log();
+    if (std::getenv("VASTERON_FIRST_FRAME_EXIT"))
+        _exit(0);
+}
+
 extern "C" int XSync(Display *display, int discard)
 {
     REAL(XSync);
     const int result = real(display, discard);
-    if (frame_queued && !stamped.exchange(true)) {
-        Pass(FIRST_FRAME);
-        Write_Log();
-        if (std::getenv("VASTERON_FIRST_FRAME_EXIT"))
-            _exit(0);
-    }
+    Stamp_When_Shown(display, true);
+    return result;
+}
+
+// The game sends each frame to the server right after copying it.
+extern "C" int XFlush(Display *display)
+{
+    REAL(XFlush);
+    const int result = real(display);
+    Stamp_When_Shown(display, false);
     return result;
 }

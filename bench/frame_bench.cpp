@@ -1,6 +1,7 @@
 // How long the game takes to compose one frame of each view with the painted
 // artwork, at 16 and 32 bits, next to the floor of the library: clearing the
-// back buffer and copying the shown part of it once.
+// back buffer and copying the shown part of it once. The same views drawn
+// through the plain library calls (plain_<view>) stand beside them.
 //
 // Run from anywhere: the artwork is read from the build's data directory.
 //   vasteron_frame_bench [benchmark flags] [--vasteron_dump=DIR]
@@ -25,15 +26,15 @@
 #include "world/records.h"
 #include "world/seed.h"
 
+#include "plain_frame.h"
 #include "world_setup.h"
 
 namespace {
 
 constexpr int DEPTHS[] = {16, 32};
 
-// The heaviest view may take this many floors at each depth.
-constexpr double TARGET_AT_16 = 15.0;
-constexpr double TARGET_AT_32 = 9.0;
+// The heaviest view may take this many floors at either depth.
+constexpr double TARGET = 3.0;
 
 // Fast enough for the star field to shine at full brightness; heading 64
 // flies straight up the screen.
@@ -56,10 +57,12 @@ constexpr View_Scene VIEW_SCENES[] = {
 
 int loaded_depth;        // depth of the artwork now in memory, 0 for none
 BITMAP *Floor_Target;    // 800 x 600 memory bitmap of the loaded depth
-// By depth and view, from the last timed run; 0 until then.
+// By depth and view, from the last timed run of the game's pass; 0 until then.
 double view_ms[33][4];
 double view_ratio[33][4];
 double view_best_ratio[33][4];
+
+using Pass = void (*)();
 
 void Die(const char *what)
 {
@@ -196,19 +199,19 @@ void Bench_Floor(benchmark::State &state, int depth)
 // benchmark's clock: this machine's speed drifts from one second to the
 // next, and a floor from another moment would carry that drift into it.
 // best_ratio compares the quickest passes of both.
-void Bench_View(benchmark::State &state, int depth, View view)
+void Bench_View(benchmark::State &state, int depth, View view, Pass pass)
 {
     Load_At(depth);
     Set_Scene(view);
     // The first pass scatters the star field and warms the caches: once a game.
     Hold_Scene();
-    Run_Frame_Pass();
+    pass();
 
     Pass_Times times;
     for (auto _ : state) {
         const auto start = Clock::now();
         Hold_Scene();
-        Run_Frame_Pass();
+        pass();
         benchmark::ClobberMemory();
         times.Add(start, Clock::now());
     }
@@ -216,13 +219,16 @@ void Bench_View(benchmark::State &state, int depth, View view)
     const Pass_Times floor = Time_Floor(std::max(state.iterations(), FEWEST_FLOOR_PASSES));
 
     const double ratio = times.Mean_Ms() / floor.Mean_Ms();
-    view_ms[depth][view] = times.Mean_Ms();
-    view_ratio[depth][view] = ratio;
+    const double best_ratio = times.best_ms / floor.best_ms;
+    if (pass == Run_Frame_Pass) {
+        view_ms[depth][view] = times.Mean_Ms();
+        view_ratio[depth][view] = ratio;
+        view_best_ratio[depth][view] = best_ratio;
+    }
     state.counters["ms"] = times.Mean_Ms();
     state.counters["floor_ms"] = floor.Mean_Ms();
-    view_best_ratio[depth][view] = times.best_ms / floor.best_ms;
     state.counters["ratio"] = ratio;
-    state.counters["best_ratio"] = view_best_ratio[depth][view];
+    state.counters["best_ratio"] = best_ratio;
 }
 
 void Register_All()
@@ -231,9 +237,14 @@ void Register_All()
         const std::string bits = "/" + std::to_string(depth) + "bit";
         benchmark::RegisterBenchmark(("floor" + bits).c_str(), Bench_Floor, depth)
             ->Unit(benchmark::kMicrosecond);
-        for (const View_Scene &scene : VIEW_SCENES)
-            benchmark::RegisterBenchmark((scene.name + bits).c_str(), Bench_View, depth, scene.view)
+        for (const View_Scene &scene : VIEW_SCENES) {
+            benchmark::RegisterBenchmark((scene.name + bits).c_str(), Bench_View, depth, scene.view,
+                                         Run_Frame_Pass)
                 ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("plain_" + std::string(scene.name) + bits).c_str(), Bench_View, depth,
+                                         scene.view, Plain_Frame_Pass)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
 }
 
@@ -249,10 +260,9 @@ void Print_Verdict()
         if (heaviest < 0)
             continue;
         const double ratio = view_ratio[depth][heaviest];
-        const double target = depth == 16 ? TARGET_AT_16 : TARGET_AT_32;
         std::printf("%d bits: heaviest view %s, %.3f ms = %.1f x the floor (quickest passes %.1f x),"
                     " target %.0f x: %s\n", depth, VIEW_SCENES[heaviest].name, view_ms[depth][heaviest],
-                    ratio, view_best_ratio[depth][heaviest], target, ratio <= target ? "within" : "OVER");
+                    ratio, view_best_ratio[depth][heaviest], TARGET, ratio <= TARGET ? "within" : "OVER");
     }
 }
 

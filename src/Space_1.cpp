@@ -2,80 +2,10 @@
 // artwork, seed the star system, fly until Escape, release everything.
 #include <allegro.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "assets.h"
-#include "display_loss.h"
 #include "frame_loop.h"
-#include "window_icon.h"
+#include "start_up.h"
 #include "world/seed.h"
-
-namespace {
-
-const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testing]";
-
-// The fewest bits a pixel the desktop may have: 15-bit colour and up.
-constexpr int LOWEST_DEPTH = 15;
-
-// The one way the game gives up: the reason on standard error for the
-// terminal and the logs (first, since the message box waits for the player),
-// the same text in a message box, then status -1.
-[[noreturn]] void Exit_With_Message(const char *why)
-{
-    std::fprintf(stderr, "%s\n", why);
-    allegro_message("%s\n", why);
-    std::exit(-1);
-}
-
-// The library paces vsync() by its timer thread, which only wakes once a
-// retrace when some timer routine is installed; this one does nothing else.
-void Retrace_Tick() {}
-END_OF_FUNCTION(Retrace_Tick)
-
-}  // namespace
-
-void init()
-{
-    End_When_The_Display_Is_Lost();
-    Set_Window_Icon();
-    if (allegro_init() != 0)
-        Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
-
-    int depth = desktop_color_depth();
-    if (depth == 0)
-        depth = 32;
-    // A palette desktop cannot show the artwork: the library's conversion
-    // for one leaves a few dozen colours, and at 8 bits its translucency
-    // would need a colour map of its own.
-    if (depth < LOWEST_DEPTH) {
-        char why[128];
-        std::snprintf(why, sizeof why,
-                      "Vasteron cannot start: the desktop has %d-bit colour; it needs 15 bits or more", depth);
-        Exit_With_Message(why);
-    }
-    set_color_depth(depth);
-
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0)
-        Exit_With_Message(allegro_error[0] ? allegro_error : "Vasteron cannot open its 800 x 600 window");
-    set_window_title(WINDOW_TITLE);
-
-    install_timer();
-    LOCK_FUNCTION(Retrace_Tick);
-    install_int_ex(Retrace_Tick, BPS_TO_TIMER(70));
-    // Without a keyboard Escape could never end the game.
-    if (install_keyboard() != 0)
-        Exit_With_Message("Vasteron cannot start: the keyboard could not be installed");
-    install_mouse();
-    set_mouse_sprite(NULL);
-    show_os_cursor(1);
-    position_mouse(10, 10);
-}
-
-void deinit()
-{
-    clear_keybuf();
-}
 
 int main()
 {

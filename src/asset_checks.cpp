@@ -277,6 +277,17 @@ const char *Check_Bmp(const unsigned char *data, std::size_t size)
     return nullptr;
 }
 
+bool Bmp_Has_Palette(const unsigned char *data, std::size_t size)
+{
+    if (size < std::size_t(BMP_FILE_HEADER + 4))
+        return false;
+    const long long header = Read32(data + 14);
+    const std::size_t bits_at = header == OS2_HEADER ? BMP_FILE_HEADER + 10 : BMP_FILE_HEADER + 14;
+    if (size < bits_at + 2)
+        return false;
+    return Read16(data + bits_at) <= 8;
+}
+
 const char *Check_Pcx(const unsigned char *data, std::size_t size)
 {
     Pcx_Picture pcx{};

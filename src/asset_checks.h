@@ -22,6 +22,10 @@ constexpr int FONT_GLYPH_LIMIT = 224;
 // inside its row and the picture, ending with the end-of-picture mark.
 const char *Check_Bmp(const unsigned char *data, std::size_t size);
 
+// Whether a BMP that passed Check_Bmp holds palette colours (1, 4 or 8 bits
+// a pixel): the library converts those through its one current palette.
+bool Bmp_Has_Palette(const unsigned char *data, std::size_t size);
+
 // The font's PCX: a 256-colour, run-length encoded PCX of sane size whose
 // encoded data covers every scanline.
 const char *Check_Pcx(const unsigned char *data, std::size_t size);

@@ -1,19 +1,28 @@
 // Loading the artwork: the font, the two surfaces, the ten sheets and the
 // sprites cut from them. Files are read by bare name from the working directory,
-// and each is checked before the library is trusted with it.
+// each once: its bytes are checked, and the library's loaders read those same
+// bytes from memory.
 #include "assets.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "asset_checks.h"
+#include "byte_reader.h"
+#include "unturned_sprite.h"
 
 BITMAP *Buffer;
 BITMAP *RadarWindow;
@@ -137,7 +146,7 @@ const char *Kind_Of(mode_t mode)
     return "something else";
 }
 
-// The whole file, for the checks; the library then reads it again by name.
+// The whole file, for the checks and then for the library's loaders.
 // Only a plain file is opened: opening a named pipe waits for a writer, and
 // a device may never end. The open itself cannot wait either, should the
 // file be swapped for a pipe after the look.
@@ -179,17 +188,55 @@ bool Read_File(const char *name, std::vector<unsigned char> &bytes, char (&why)[
     return read;
 }
 
-// The font and its palette; the library's own font stays in `font` unless
-// ours is whole.
-bool Load_Font(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
+// What load_bitmap(name, NULL) gives for the BMP file holding `bytes`.
+BITMAP *Load_Bmp(const std::vector<unsigned char> &bytes)
+{
+    Byte_Reader reader{bytes.data(), bytes.size(), 0};
+    PACKFILE *file = Open_Byte_Reader(reader);
+    if (!file)
+        return nullptr;
+    BITMAP *bmp = load_bmp_pf(file, NULL);
+    pack_fclose(file);
+    return bmp;
+}
+
+// What load_font(name, palette, NULL) gives for the PCX file holding
+// `bytes`: the library reads a PCX font as a picture, keeping its 8 bits and
+// its mask colour, and grabs the glyphs from that.
+FONT *Load_Pcx_Font(const std::vector<unsigned char> &bytes, RGB *palette)
+{
+    Byte_Reader reader{bytes.data(), bytes.size(), 0};
+    PACKFILE *file = Open_Byte_Reader(reader);
+    if (!file)
+        return nullptr;
+    const int conversion = get_color_conversion();
+    set_color_conversion(COLORCONV_MOST | COLORCONV_KEEP_TRANS);
+    BITMAP *glyphs = load_pcx_pf(file, palette);
+    set_color_conversion(conversion);
+    pack_fclose(file);
+    if (!glyphs)
+        return nullptr;
+    FONT *f = grab_font_from_bitmap(glyphs);
+    destroy_bitmap(glyphs);
+    return f;
+}
+
+// The font file's bytes, checked.
+bool Read_Font(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
 {
     if (!Read_File(FONT_FILE, bytes, why))
         return Abandon_Load();
     if (const char *reason = Check_Font_Grid(bytes.data(), bytes.size()))
         return Abandon_Load_Because(why, "cannot load %s: %s", FONT_FILE, reason);
+    return true;
+}
 
+// The font and its palette from the checked bytes; the library's own font
+// stays in `font` unless ours is whole.
+bool Load_Font(const std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
+{
     PALETTE palette = {};
-    FONT *info_font = load_font(FONT_FILE, palette, NULL);
+    FONT *info_font = Load_Pcx_Font(bytes, palette);
     if (!info_font)
         return Abandon_Load_Because(why, "cannot load %s: the library could not read it", FONT_FILE);
     if (const char *reason = Check_Font(info_font)) {
@@ -202,18 +249,111 @@ bool Load_Font(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
     return true;
 }
 
-bool Load_Sheets(std::vector<unsigned char> &bytes, char (&why)[ASSET_ERROR_SIZE])
+// Reading, checking and decoding the sheets is most of the start-up's work,
+// and no sheet needs another: helper threads take the sheets in turn, the
+// largest first, each from its own bytes, and the game's thread takes its
+// share when it comes to them. The library's picture reader only reads the
+// colour settings, which nothing changes meanwhile; but it converts a palette
+// picture through the library's one current palette, so a palette sheet is
+// decoded on the game's thread alone. Without helpers it decodes them all.
+constexpr int SHEET_HELPERS = 2;
+
+struct Sheet_Loading {
+    std::vector<unsigned char> bytes[SHEET_COUNT];
+    char why[SHEET_COUNT][ASSET_ERROR_SIZE] = {};   // empty for a sheet that loaded
+    bool on_games_thread[SHEET_COUNT] = {};          // read and checked, left to decode there
+    Sheet_Id by_size[SHEET_COUNT];                   // the order they are taken in
+    std::atomic<int> next{0};                        // into by_size
+    pthread_t helpers[SHEET_HELPERS];
+    int helpers_started = 0;
+};
+
+// The sheets on their way in, from Start_Loading_Sheets until Load_Assets
+// or Release_Assets takes them; null otherwise.
+Sheet_Loading *Loading;
+
+void Decode_Sheet(Sheet_Loading &l, Sheet_Id id)
 {
-    for (int id = 0; id < SHEET_COUNT; id++) {
-        const char *file = SHEET_FILES[id];
-        if (!Read_File(file, bytes, why))
-            return Abandon_Load();
-        if (const char *reason = Check_Bmp(bytes.data(), bytes.size()))
-            return Abandon_Load_Because(why, "cannot load %s: %s", file, reason);
-        *SHEET_BITMAPS[id] = load_bitmap(file, NULL);
-        if (!*SHEET_BITMAPS[id])
-            return Abandon_Load_Because(why, "cannot load %s: the library could not read it", file);
+    *SHEET_BITMAPS[id] = Load_Bmp(l.bytes[id]);
+    if (!*SHEET_BITMAPS[id])
+        std::snprintf(l.why[id], sizeof l.why[id], "cannot load %s: the library could not read it", SHEET_FILES[id]);
+    // Done with: the bytes go as soon as the sheet is in.
+    std::vector<unsigned char>().swap(l.bytes[id]);
+}
+
+void Load_Sheet(Sheet_Loading &l, Sheet_Id id, bool games_thread)
+{
+    const char *file = SHEET_FILES[id];
+    std::vector<unsigned char> &bytes = l.bytes[id];
+    if (!Read_File(file, bytes, l.why[id]))
+        return;
+    if (const char *reason = Check_Bmp(bytes.data(), bytes.size())) {
+        std::snprintf(l.why[id], sizeof l.why[id], "cannot load %s: %s", file, reason);
+        return;
     }
+    if (!games_thread && Bmp_Has_Palette(bytes.data(), bytes.size()))
+        l.on_games_thread[id] = true;
+    else
+        Decode_Sheet(l, id);
+}
+
+void Load_Sheets_In_Turn(Sheet_Loading &l, bool games_thread)
+{
+    for (int i = l.next++; i < SHEET_COUNT; i = l.next++)
+        Load_Sheet(l, l.by_size[i], games_thread);
+}
+
+void *Help_Load_Sheets(void *loading)
+{
+    // Signals still go to the game's thread, as when it loaded alone.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    Load_Sheets_In_Turn(*static_cast<Sheet_Loading *>(loading), false);
+    return nullptr;
+}
+
+// Brings the loading to its end: the game's thread takes what is left, waits
+// for the helpers and decodes what they left to it. Every sheet is then in,
+// or has the reason it is not.
+void Finish_Loading_Sheets(Sheet_Loading &l)
+{
+    Load_Sheets_In_Turn(l, true);
+    for (int h = 0; h < l.helpers_started; h++)
+        pthread_join(l.helpers[h], nullptr);
+    l.helpers_started = 0;
+    for (int id = 0; id < SHEET_COUNT; id++)
+        if (l.on_games_thread[id]) {
+            l.on_games_thread[id] = false;
+            Decode_Sheet(l, static_cast<Sheet_Id>(id));
+        }
+}
+
+// Finished or not, the loading is over: the helpers are waited for, the
+// sheets they made stay in their globals for Release_Assets.
+void End_Loading()
+{
+    if (!Loading)
+        return;
+    Finish_Loading_Sheets(*Loading);
+    delete Loading;
+    Loading = nullptr;
+}
+
+// The first sheet in loading order that failed is named, as if they had been
+// loaded one after the other.
+bool Take_Sheets(char (&why)[ASSET_ERROR_SIZE])
+{
+    Start_Loading_Sheets();
+    if (!Loading)
+        return Abandon_Load_Because(why, "cannot read the data files: out of memory");
+    Finish_Loading_Sheets(*Loading);
+    for (int id = 0; id < SHEET_COUNT; id++)
+        if (Loading->why[id][0]) {
+            std::memcpy(why, Loading->why[id], sizeof why);
+            return Abandon_Load();
+        }
+    End_Loading();
     return true;
 }
 
@@ -235,10 +375,34 @@ bool Cut_Sprites(char (&why)[ASSET_ERROR_SIZE])
 
 }  // namespace
 
+void Start_Loading_Sheets()
+{
+    if (Loading)
+        return;
+    Loading = new (std::nothrow) Sheet_Loading;
+    if (!Loading)
+        return;
+    off_t size[SHEET_COUNT];
+    for (int id = 0; id < SHEET_COUNT; id++) {
+        struct stat status;
+        size[id] = stat(SHEET_FILES[id], &status) == 0 ? status.st_size : 0;
+        Loading->by_size[id] = static_cast<Sheet_Id>(id);
+    }
+    std::stable_sort(Loading->by_size, Loading->by_size + SHEET_COUNT,
+                     [&size](Sheet_Id a, Sheet_Id b) { return size[a] > size[b]; });
+    Sheet_Loading &l = *Loading;
+    while (l.helpers_started < SHEET_HELPERS &&
+           pthread_create(&l.helpers[l.helpers_started], nullptr, Help_Load_Sheets, &l) == 0)
+        l.helpers_started++;
+}
+
 bool Load_Assets(char (&why)[ASSET_ERROR_SIZE])
 {
-    std::vector<unsigned char> bytes;
-    if (!Load_Font(bytes, why))
+    // The font's file is the first one named when it is missing or damaged,
+    // but its loader changes the colour conversion that the sheets are
+    // converted with: the library reads it once the sheets are in.
+    std::vector<unsigned char> font_bytes;
+    if (!Read_Font(font_bytes, why) || !Take_Sheets(why) || !Load_Font(font_bytes, why))
         return false;
 
     // Memory bitmaps: in a desktop window the library has no video memory
@@ -249,8 +413,10 @@ bool Load_Assets(char (&why)[ASSET_ERROR_SIZE])
     if (!Buffer || !RadarWindow)
         return Abandon_Load_Because(why, "cannot make the drawing surfaces: out of memory");
 
-    if (!Load_Sheets(bytes, why) || !Cut_Sprites(why))
+    if (!Cut_Sprites(why))
         return false;
+    if (!Make_Unturned_Copies())
+        return Abandon_Load_Because(why, "cannot make the pictures' run-length copies: out of memory");
 
     set_trans_blender(255, 255, 255, 100);
     return true;
@@ -258,6 +424,10 @@ bool Load_Assets(char (&why)[ASSET_ERROR_SIZE])
 
 void Release_Assets()
 {
+    // Sheets still on their way in are waited for, then released with the rest.
+    End_Loading();
+    // The copies know their pictures by address, which a later bitmap may reuse.
+    Release_Unturned_Copies();
     // Sprites share their sheets' pixels: they go first.
     for (BITMAP **sprite : SPRITE_BITMAPS) {
         destroy_bitmap(*sprite);

@@ -19,6 +19,9 @@
 #include "instruments/scanner.h"
 #include "instruments/system_map.h"
 #include "instruments/velocity_gauge.h"
+#include "retrace_wait.h"
+#include "screen_copy.h"
+#include "unturned_sprite.h"
 #include "world/flight_model.h"
 #include "world/numbers.h"
 #include "world/records.h"
@@ -37,10 +40,10 @@ void Draw_Flight_View()
         Onscreen_Scanner(Trunc(player.x), Trunc(player.y));
     Draw_Space_Vessels();
     Draw_PlayerShip(Sprite_SpaceShip_PLAYER, Trunc(offset_x), Trunc(offset_y));
-    draw_sprite(Buffer, SpaceShip_Shield_GRN, 375, 250);   // never turned with the ship
+    Draw_Unturned_Sprite(Buffer, SpaceShip_Shield_GRN, 375, 250);   // never turned with the ship
 
     Draw_GUI(MAIN_PANEL);
-    draw_sprite(Buffer, GUI_OVERLAY_BMP, OVERLAY_CORNER.x, OVERLAY_CORNER.y);
+    Draw_Unturned_Sprite(Buffer, GUI_OVERLAY_BMP, OVERLAY_CORNER.x, OVERLAY_CORNER.y);
     Draw_Position_Readout(FLIGHT_READOUT.x_left, FLIGHT_READOUT.top, FLIGHT_READOUT.y_left);
     DrawRadar(0, 0);
     Draw_Velocity_GUI_Scale(player.velocity);
@@ -60,10 +63,17 @@ void Draw_Far_Map_View()
     DrawRadar(FAR_MAP_RADAR_OFFSET.x, FAR_MAP_RADAR_OFFSET.y);
 }
 
+// The screen ends up just as a full copy of the top-left 800 x 600 leaves it.
+// The rows are compared while the frame is fresh in the cache; nothing draws
+// into either bitmap before the copy.
 void Show_Frame()
 {
+    Changed_Rows changed;
+    Find_Changed_Rows(Buffer, screen, 800, 600, changed);
+    Rest_Until_Retrace_Nears();
     vsync();
-    blit(Buffer, screen, 0, 0, 0, 0, 800, 600);
+    Copy_Changed_Rows(Buffer, screen, 800, changed);
+    Send_To_Display();
 }
 
 }  // namespace
@@ -76,7 +86,7 @@ void Run_Frame_Pass()
     clear_to_color(RadarWindow, makecol(0, 0, 0));
     Read_Controls();
 
-    draw_sprite(Buffer, WallPaper, -10, 200);
+    Draw_Unturned_Sprite(Buffer, WallPaper, -10, 200);
     // Drawn before the flight step: the stars see last frame's position.
     Shifting_Star_Background(Trunc(player.velocity));
     MoveShip();

@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "frame_loop.h"
 #include "headless.h"
+#include "unturned_sprite.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 #include "world/seed.h"
@@ -237,6 +238,7 @@ TEST_F(Frame_Loop, WallpaperHasItsCornerAtMinusTenTwoHundred)
     const int wallpaper = Sprite_Colour(WallPaper);
     destroy_bitmap(WallPaper);
     WallPaper = Solid_Bitmap(40, 30, wallpaper);
+    ASSERT_TRUE(Make_Unturned_Copies());
     Park_Stars();
     Run_Frame_Pass();
     EXPECT_TRUE(Sprite_At(Buffer, WallPaper, -10, 200));

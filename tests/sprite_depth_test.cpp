@@ -32,20 +32,6 @@ std::vector<Named_Bitmap> Drawn()
     return drawn;
 }
 
-class Painted_At_Depth : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        Start_Headless(GetParam());
-        ASSERT_TRUE(Load_Painted_Artwork());
-    }
-    void TearDown() override
-    {
-        Release_Assets();
-        set_color_depth(32);
-    }
-};
-
 TEST_P(Painted_At_Depth, EverySheetSpriteAndGlyphIsInTheWindowDepth)
 {
     const int depth = GetParam();

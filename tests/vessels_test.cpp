@@ -11,6 +11,7 @@
 #include "flight_view/vessels.h"
 #include "frame_loop.h"
 #include "headless.h"
+#include "unturned_sprite.h"
 #include "world/flight_model.h"
 #include "world/numbers.h"
 #include "world/records.h"
@@ -223,6 +224,7 @@ TEST_F(Ships, ShieldStaysUnturnedAtItsPlaceOverTheShip)
     destroy_bitmap(SpaceShip_Shield_GRN);
     SpaceShip_Shield_GRN = Solid_Bitmap(50, 50, bitmap_mask_color(Buffer));
     rectfill(SpaceShip_Shield_GRN, 0, 0, 5, 5, shield);   // a mark at its top-left
+    ASSERT_TRUE(Make_Unturned_Copies());
 
     Init_Game_Data();
     comp_angle = actual_angle = 64;   // the ship turned a quarter
@@ -245,6 +247,7 @@ TEST_F(Ships, FlightViewStacksBodiesLabelsVesselsShipAndShield)
     destroy_bitmap(SpaceShip_Shield_GRN);
     SpaceShip_Shield_GRN = Solid_Bitmap(50, 50, shield);
     rectfill(SpaceShip_Shield_GRN, 3, 3, 46, 46, bitmap_mask_color(SpaceShip_Shield_GRN));
+    ASSERT_TRUE(Make_Unturned_Copies());
 
     Init_Game_Data();   // New Sol's picture at (300, 175), the player's ship at (375, 250), unturned
     SCANNER_STATE = 1;  // New Sol's bracket at (395, 215)

@@ -7,6 +7,7 @@
 #include "assets.h"
 #include "body_looks.h"
 #include "screen_coords.h"
+#include "unturned_sprite.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 
@@ -34,7 +35,7 @@ void Draw_Celestial_Objects()
     const Vessel_Record &player = Space_Vessel[PLAYER];
 
     // First, so every blip lies on top of the strip.
-    draw_sprite(RadarWindow, Radar_Galaxy, 0, GALAXY_STRIP_Y);
+    Draw_Unturned_Sprite(RadarWindow, Radar_Galaxy, 0, GALAXY_STRIP_Y);
 
     for (int i = 0; i <= LAST_BODY; i++) {
         const Celestial_Record &body = Celestial_Object[i];
@@ -58,7 +59,7 @@ void Draw_Celestial_Objects()
         const Body_Look *look = Find_Body_Look(body.type);
         if (!look)
             continue;
-        draw_sprite(Buffer, *look->picture, sx, sy);
-        draw_sprite(RadarWindow, *look->icon, rx, ry);
+        Draw_Unturned_Sprite(Buffer, *look->picture, sx, sy);
+        Draw_Unturned_Sprite(RadarWindow, *look->icon, rx, ry);
     }
 }

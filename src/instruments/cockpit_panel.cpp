@@ -6,9 +6,10 @@
 
 #include "assets.h"
 #include "instruments/cockpit_layout.h"
+#include "unturned_sprite.h"
 
 void Draw_GUI(int code)
 {
     if (code == MAIN_PANEL)
-        draw_sprite(Buffer, GUI_MAIN_BMP, MAIN_PANEL_CORNER.x, MAIN_PANEL_CORNER.y);
+        Draw_Unturned_Sprite(Buffer, GUI_MAIN_BMP, MAIN_PANEL_CORNER.x, MAIN_PANEL_CORNER.y);
 }

@@ -7,14 +7,15 @@
 #include "assets.h"
 #include "instruments/cockpit_layout.h"
 #include "screen_coords.h"
+#include "unturned_sprite.h"
 
 void DrawRadar(int ox, int oy)
 {
     // The blender (alpha 100) is set once when the artwork is loaded.
-    draw_trans_sprite(RadarWindow, Radar_HorizLine, ox,
-                      Clip_Coord(oy + static_cast<long long>(RADAR_LINE_ACROSS_TOP)));
-    draw_trans_sprite(RadarWindow, Radar_VertLine,
-                      Clip_Coord(ox + static_cast<long long>(RADAR_LINE_DOWN_LEFT)), oy);
+    Draw_Unturned_Translucent(RadarWindow, Radar_HorizLine, ox,
+                              Clip_Coord(oy + static_cast<long long>(RADAR_LINE_ACROSS_TOP)));
+    Draw_Unturned_Translucent(RadarWindow, Radar_VertLine,
+                              Clip_Coord(ox + static_cast<long long>(RADAR_LINE_DOWN_LEFT)), oy);
     // blit, not a sprite: the window's black is copied too. Its last 9
     // columns and rows never show.
     blit(RadarWindow, Buffer, 0, 0,

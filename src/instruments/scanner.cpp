@@ -6,6 +6,7 @@
 
 #include "assets.h"
 #include "screen_coords.h"
+#include "unturned_sprite.h"
 #include "world/records.h"
 
 namespace {
@@ -44,7 +45,7 @@ int Label_Corner(int player, float body, int centre)
 
 void Draw_Label(const Celestial_Record &body, int left, int top)
 {
-    draw_sprite(Buffer, Info_Bracket, left, top);
+    Draw_Unturned_Sprite(Buffer, Info_Bracket, left, top);
     if (!body.name_line)
         return;   // a nameless body gets the bracket alone
 

@@ -9,6 +9,7 @@
 #include "instruments/cockpit_layout.h"
 #include "rotated_sprite.h"
 #include "screen_coords.h"
+#include "unturned_sprite.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 
@@ -55,14 +56,14 @@ void Draw_Celestial_Objects_Zoom(int divisor)
         // Stars within range; planets however far away, but only on the near map.
         const Body_Look *look = Find_Body_Look(body.type);
         if (look && (look->star ? d < star_range : divisor == NEAR_MAP_DIVISOR))
-            draw_sprite(Buffer, *look->icon, left, top);
+            Draw_Unturned_Sprite(Buffer, *look->icon, left, top);
     }
 
     // After the icons, so the legend hides any that lie under it.
     if (divisor == FAR_MAP_DIVISOR)
-        draw_sprite(Buffer, Zoom_Status_Pic_2, MAP_LEGEND_CORNER.x, MAP_LEGEND_CORNER.y);
+        Draw_Unturned_Sprite(Buffer, Zoom_Status_Pic_2, MAP_LEGEND_CORNER.x, MAP_LEGEND_CORNER.y);
     if (divisor == NEAR_MAP_DIVISOR)
-        draw_sprite(Buffer, Zoom_Status_Pic_1, MAP_LEGEND_CORNER.x, MAP_LEGEND_CORNER.y);
+        Draw_Unturned_Sprite(Buffer, Zoom_Status_Pic_1, MAP_LEGEND_CORNER.x, MAP_LEGEND_CORNER.y);
 }
 
 void Draw_Zoom_View(int divisor)

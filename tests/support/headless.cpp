@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "assets.h"
+#include "unturned_sprite.h"
 #include "world/seed.h"
 
 namespace {
@@ -102,6 +103,7 @@ void Make_Solid_Sprites()
         *SPRITE_BITMAPS[rect.id] = Solid_Bitmap(rect.w, rect.h, Colour_Of(STAND_IN_COLOURS[rect.id]));
     for (const Whole_Sheet &s : WHOLE_SHEETS)
         *s.sheet = Solid_Bitmap(s.w, s.h, Colour_Of(s.colour));
+    ASSERT_TRUE(Make_Unturned_Copies());
 }
 
 int Sprite_Colour(BITMAP *sprite)
@@ -118,6 +120,7 @@ int Sprite_Colour(BITMAP *sprite)
 
 void Free_Test_Bitmaps()
 {
+    Release_Unturned_Copies();
     for (BITMAP **sprite : SPRITE_BITMAPS) {
         if (*sprite)
             destroy_bitmap(*sprite);
@@ -177,4 +180,16 @@ void Painted_Game::TearDown()
 {
     Release_Assets();
     Headless::TearDown();
+}
+
+void Painted_At_Depth::SetUp()
+{
+    Start_Headless(GetParam());
+    ASSERT_TRUE(Load_Painted_Artwork());
+}
+
+void Painted_At_Depth::TearDown()
+{
+    Release_Assets();
+    set_color_depth(32);
 }

@@ -18,13 +18,16 @@ void Make_Surfaces();
 
 // Every sprite global as a bitmap of its atlas rectangle's size filled with
 // one colour of its own (see Sprite_Colour), WallPaper as a small solid sheet
-// and Info_Bracket as a solid one of 60 x 76. Nothing is loaded from disk.
+// and Info_Bracket as a solid one of 60 x 76, with their run-length copies as
+// the loader makes them. Nothing is loaded from disk. A test that replaces
+// one of them calls Make_Unturned_Copies again.
 void Make_Solid_Sprites();
 
 // The colour a stand-in sprite was filled with, by its global.
 int Sprite_Colour(BITMAP *sprite);
 
-// Destroys what the two Make_ functions made and nulls the globals.
+// Destroys what the two Make_ functions made, the run-length copies too, and
+// nulls the globals.
 void Free_Test_Bitmaps();
 
 // A fresh bitmap of w x h filled with one colour.
@@ -50,6 +53,14 @@ protected:
 // loaded in place of the stand-ins (so text is in the game's font), then the
 // seeded star system.
 class Painted_Game : public Headless {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// The painted artwork loaded with the game's own loader at the depth the
+// test is given, as the game loads it at that window depth; released after.
+class Painted_At_Depth : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -78,3 +78,35 @@ void Place_Star(int index, float x, float y, int kind)
     star.tint_g = kind == 2 || kind == 3 ? 35 : 0;
     star.tint_b = kind == 2 ? 35 : 0;
 }
+
+void Save_World(World_State &state)
+{
+    std::memcpy(state.bodies, Celestial_Object, sizeof Celestial_Object);
+    std::memcpy(state.vessels, Space_Vessel, sizeof Space_Vessel);
+    std::memcpy(state.stars, Roaming_Debris, sizeof Roaming_Debris);
+    state.comp_angle = comp_angle;
+    state.actual_angle = actual_angle;
+    state.direction_x = Direction_x;
+    state.direction_y = Direction_y;
+    state.space_zoom = Space_Zoom;
+    state.offset_x = offset_x;
+    state.offset_y = offset_y;
+    state.scanner_state = SCANNER_STATE;
+    state.frame = frame;
+}
+
+void Restore_World(const World_State &state)
+{
+    std::memcpy(Celestial_Object, state.bodies, sizeof Celestial_Object);
+    std::memcpy(Space_Vessel, state.vessels, sizeof Space_Vessel);
+    std::memcpy(Roaming_Debris, state.stars, sizeof Roaming_Debris);
+    comp_angle = state.comp_angle;
+    actual_angle = state.actual_angle;
+    Direction_x = state.direction_x;
+    Direction_y = state.direction_y;
+    Space_Zoom = state.space_zoom;
+    offset_x = state.offset_x;
+    offset_y = state.offset_y;
+    SCANNER_STATE = state.scanner_state;
+    frame = state.frame;
+}

@@ -25,3 +25,18 @@ void Park_Stars();
 // A placed star at (x, y) of the star plane, of tint kind 1 (red), 2 (cyan)
 // or 3 (green).
 void Place_Star(int index, float x, float y, int kind);
+
+// Everything a pass reads or changes besides the pictures: the world records,
+// the flight model and the control state. A pass run twice from one saved
+// state must leave the same state both times.
+struct World_State {
+    Celestial_Record bodies[CELESTIAL_OBJECT_COUNT];
+    Vessel_Record vessels[SPACE_VESSEL_COUNT];
+    Debris_Record stars[ROAMING_DEBRIS_COUNT];
+    float comp_angle, actual_angle, direction_x, direction_y;
+    float space_zoom, offset_x, offset_y;
+    int scanner_state, frame;
+};
+
+void Save_World(World_State &state);
+void Restore_World(const World_State &state);

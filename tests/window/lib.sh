@@ -52,11 +52,9 @@ stop_x() {
   fi
 }
 
-# Starts the game from its data folder and waits for its window; sets game_pid and wid.
-start_game() {
-  local data=$1 binary=$2
-  (cd "$data" && exec "$binary") >"$work/game.out" 2>"$work/game.err" &
-  game_pid=$!
+# Waits for the window of the game started as game_pid, shown and focused;
+# sets wid.
+focus_game_window() {
   wid=""
   for _ in $(seq 100); do
     # The whole title: xdotool matches names without regard to case, and the
@@ -73,6 +71,14 @@ start_game() {
     sleep 0.1
   done
   xdotool windowfocus --sync "$wid"
+}
+
+# Starts the game from its data folder and waits for its window; sets game_pid and wid.
+start_game() {
+  local data=$1 binary=$2
+  (cd "$data" && exec "$binary") >"$work/game.out" 2>"$work/game.err" &
+  game_pid=$!
+  focus_game_window
   sleep 0.3
 }
 

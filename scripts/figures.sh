@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Every speed figure of the game beside its yardstick, in one run: the frame
+# benchmark (each view's time over the floor of the library, and the same
+# views drawn through the plain calls), the processor time per frame against
+# the plain loop, and the start-up against the least start.
+#   scripts/figures.sh [BUILD_DIR] [RUNS]
+# BUILD_DIR (default build/test) must be configured with -DVASTERON_BENCH=ON.
+# Each script prints its own verdict; this ends with the first that failed.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build/test}" && pwd)
+runs=${2:-9}
+
+status=0
+echo "== frame benchmark"
+"$build/bench/vasteron_frame_bench" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true || status=$?
+echo "== processor time per frame"
+"$root/scripts/frame_cpu.sh" "$build" "$runs" || [ "$status" -ne 0 ] || status=1
+echo "== start-up"
+"$root/scripts/startup_time.sh" "$build" "$runs" || [ "$status" -ne 0 ] || status=1
+exit "$status"
