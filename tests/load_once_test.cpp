@@ -197,10 +197,11 @@ TEST(Byte_Reader, ReadsAsTheLibrarysFileReaderDoes)
     both("a read of 150 bytes", [](PACKFILE *f) {
         unsigned char block[150];
         const long got = pack_fread(block, sizeof block, f);
-        long sum = got;
+        // Unsigned, so the sum may wrap; the top bit is dropped to fit a long.
+        unsigned long sum = static_cast<unsigned long>(got);
         for (long i = 0; i < got; i++)
             sum = sum * 31 + block[i];
-        return sum;
+        return static_cast<long>(sum >> 1);
     });
     both("a read past the end", [](PACKFILE *f) {
         unsigned char block[100];
