@@ -22,11 +22,8 @@ game=$build/vasteron
 plain=$build/bench/vasteron_plain_loop
 stamp=$build/bench/libvasteron_frame_cpu_stamp.so
 data=$build/data
-for needed in "$game" "$plain" "$stamp" "$data/Wallpaper.bmp"; do
-  [ -e "$needed" ] || { echo "missing $needed: build $build with -DVASTERON_BENCH=ON" >&2; exit 2; }
-done
-
 source "$root/tests/window/lib.sh"
+need_bench_build "$build" "$game" "$plain" "$stamp" "$data/Wallpaper.bmp"
 
 # One run of a program in a scene; prints the stamp's line:
 # "frames <n> cpu_ms <ms> wall_ms <ms> server_ms <ms>".

@@ -21,11 +21,8 @@ binary=$build/vasteron
 least=$build/bench/vasteron_minimal_start
 stamp=$build/bench/libvasteron_first_frame_stamp.so
 data=$build/data
-for needed in "$binary" "$least" "$stamp" "$data/Wallpaper.bmp"; do
-  [ -e "$needed" ] || { echo "missing $needed: build $build with -DVASTERON_BENCH=ON" >&2; exit 2; }
-done
-
 source "$root/tests/window/lib.sh"
+need_bench_build "$build" "$binary" "$least" "$stamp" "$data/Wallpaper.bmp"
 
 # One start of a program that ends itself at its first frame; prints the
 # stamp's line: "loaded <ms> window_open <ms> ... first_frame <ms>".

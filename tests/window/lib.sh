@@ -73,6 +73,16 @@ focus_game_window() {
   xdotool windowfocus --sync "$wid"
 }
 
+# Ends a measuring script at once when any of the files after BUILD is not
+# there: the measuring programs are built only with -DVASTERON_BENCH=ON.
+need_bench_build() {
+  local build=$1 needed
+  shift
+  for needed in "$@"; do
+    [ -e "$needed" ] || { echo "missing $needed: build $build with -DVASTERON_BENCH=ON" >&2; exit 2; }
+  done
+}
+
 # Starts the game from its data folder and waits for its window; sets game_pid and wid.
 start_game() {
   local data=$1 binary=$2
