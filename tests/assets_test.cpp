@@ -399,25 +399,25 @@ TEST_F(Assets, PaletteSheetsKeepTheirOwnColours)
 {
     Write_Font(INFO_FONT_FILE, 95);
     for (int i = 0; i < 10; i++) {
-        const Sheet_Spec &spec = SHEETS[i];
-        BITMAP *sheet = create_bitmap_ex(8, spec.w, spec.h);
-        for (int y = 0; y < spec.h; y++)
-            for (int x = 0; x < spec.w; x++)
+        const Sheet_Spec &made = SHEETS[i];
+        BITMAP *sheet = create_bitmap_ex(8, made.w, made.h);
+        for (int y = 0; y < made.h; y++)
+            for (int x = 0; x < made.w; x++)
                 putpixel(sheet, x, y, (x / 3 + y / 5) % 256);
         PALETTE palette;
         for (int c = 0; c < 256; c++)
             palette[c] = RGB{static_cast<unsigned char>((c * (i + 3)) % 64), static_cast<unsigned char>((c + 7 * i) % 64),
                              static_cast<unsigned char>((63 - c / 4 + i) % 64), 0};
-        ASSERT_EQ(save_bmp(spec.file, sheet, palette), 0) << spec.file;
+        ASSERT_EQ(save_bmp(made.file, sheet, palette), 0) << made.file;
         destroy_bitmap(sheet);
     }
 
     char why[ASSET_ERROR_SIZE] = "";
     ASSERT_TRUE(Load_Assets(why)) << why;
-    for (const Sheet_Spec &spec : SHEETS) {
-        BITMAP *alone = load_bitmap(spec.file, NULL);
-        ASSERT_NE(alone, nullptr) << spec.file;
-        EXPECT_EQ(Differing_Pixels(*spec.sheet, alone), 0) << spec.file;
+    for (const Sheet_Spec &made : SHEETS) {
+        BITMAP *alone = load_bitmap(made.file, NULL);
+        ASSERT_NE(alone, nullptr) << made.file;
+        EXPECT_EQ(Differing_Pixels(*made.sheet, alone), 0) << made.file;
         destroy_bitmap(alone);
     }
 }
