@@ -33,6 +33,8 @@ ICON_SIZES="16 32 48 64 128 256"
 # moment and ended with "no display could be opened".
 start_x() {
   local depth=$1
+  # A new file for each server: the last one's number must not be read as this one's.
+  rm -f "$work/display"
   Xvfb -displayfd 1 -noreset -screen 0 1024x768x"$depth" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
