@@ -19,6 +19,7 @@
 #include "instruments/scanner.h"
 #include "instruments/system_map.h"
 #include "instruments/velocity_gauge.h"
+#include "platform/end_request.h"
 #include "retrace_wait.h"
 #include "screen_copy.h"
 #include "unturned_sprite.h"
@@ -70,8 +71,7 @@ void Show_Frame()
 {
     Changed_Rows changed;
     Find_Changed_Rows(Buffer, screen, 800, 600, changed);
-    Rest_Until_Retrace_Nears();
-    vsync();
+    Wait_For_Retrace();
     Copy_Changed_Rows(Buffer, screen, 800, changed);
     Send_To_Display();
 }
@@ -109,7 +109,7 @@ void Run_Frame_Pass()
 
 void Run_Frame_Loop()
 {
-    while (!key[KEY_ESC]) {
+    while (!key[KEY_ESC] && !Close_Button_Clicked() && !End_Was_Requested()) {
         Run_Frame_Pass();
         Show_Frame();
     }

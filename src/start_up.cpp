@@ -9,7 +9,9 @@
 #include <cstdlib>
 
 #include "assets.h"
+#include "controls.h"
 #include "display_loss.h"
+#include "platform/end_request.h"
 #include "retrace_wait.h"
 #include "window_icon.h"
 
@@ -28,14 +30,19 @@ constexpr unsigned long INPUT_THREAD_SLACK_NS = 4000000;
 
 // Starts the library. The input thread it starts takes the timer slack of
 // the thread that starts it, so the slack is lent for this call alone: the
-// game's own thread and the timer thread keep their precise sleeps.
+// game's own thread and the timer thread keep their precise sleeps. The
+// library installs its own handlers for some of the system's requests to
+// end, which shut it down inside the signal; the game's replace them before
+// any request is let in.
 int Start_Library()
 {
+    Hold_End_Requests();
     const int precise = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
     prctl(PR_SET_TIMERSLACK, INPUT_THREAD_SLACK_NS, 0, 0, 0);
     const int result = allegro_init();
     if (precise > 0)
         prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(precise), 0, 0, 0);
+    Take_End_Requests();
     return result;
 }
 
@@ -45,6 +52,9 @@ void Exit_With_Message(const char *why)
 {
     // No sheet may still be loading while the library shuts down.
     Release_Assets();
+    // Nothing reads a request to end from here on: a log-out while the
+    // message box waits must still end the game.
+    Give_Back_End_Requests();
     std::fprintf(stderr, "%s\n", why);
     allegro_message("%s\n", why);
     std::exit(-1);
@@ -74,6 +84,7 @@ void Open_Window()
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0)
         Exit_With_Message(allegro_error[0] ? allegro_error : "Vasteron cannot open its 800 x 600 window");
     set_window_title(WINDOW_TITLE);
+    Watch_Close_Button();
 }
 
 void Install_Devices()
