@@ -13,22 +13,15 @@ namespace {
 constexpr int64_t NS_PER_SECOND = 1000000000;
 constexpr int64_t RETRACE_PERIOD_NS = NS_PER_SECOND / RETRACE_RATE;
 
-// How long after a retrace is due the wait looks: the library's timer thread
-// counts it when its own sleep ends, a few tens of microseconds late when
-// the machine is idle. Looking this late, one look a frame mostly finds it.
-constexpr int64_t LOOK_AFTER_DUE_NS = 300000;
+// How soon the wait looks again before the timer has counted a retrace.
+constexpr int64_t LOOK_AGAIN_NS = 1000000;
 
-// How often the wait looks again when the retrace is overdue: the timer
-// thread is late, on a busy machine by milliseconds.
-constexpr int64_t LOOK_AGAIN_NS = 500000;
+// Written by the library's timer thread, read by the game's.
+std::atomic<int64_t> Origin_Ns{NO_ORIGIN_YET};
+// The timer thread's own count, of its calls.
+int64_t Ticks;
 
-// Written by the library's timer thread, read by the game's: the count is
-// raised before the time is stored, so a wait that reads the time of a new
-// retrace also reads its count.
-std::atomic<int64_t> Retraces_Counted{0};
-std::atomic<int64_t> Last_Retrace_Ns{0};
-
-// The retraces counted when the last wait returned.
+// The retrace the last frame was shown after, on the origin's count.
 int64_t Frame_Shown_After = 0;
 
 // The library paces its retrace count by its timer thread, which only wakes
@@ -36,8 +29,9 @@ int64_t Frame_Shown_After = 0;
 // retrace in the same wake-up that calls this.
 void Retrace_Tick()
 {
-    Retraces_Counted.fetch_add(1, std::memory_order_relaxed);
-    Last_Retrace_Ns.store(Now_Ns(), std::memory_order_release);
+    Ticks++;
+    Origin_Ns.store(Retrace_Origin(Origin_Ns.load(std::memory_order_relaxed), Ticks, Now_Ns()),
+                    std::memory_order_relaxed);
 }
 END_OF_FUNCTION(Retrace_Tick)
 
@@ -46,34 +40,38 @@ END_OF_FUNCTION(Retrace_Tick)
 void Start_Retrace_Tick()
 {
     LOCK_FUNCTION(Retrace_Tick);
-    LOCK_VARIABLE(Retraces_Counted);
-    LOCK_VARIABLE(Last_Retrace_Ns);
-    Frame_Shown_After = Retraces_Counted.load();
+    LOCK_VARIABLE(Origin_Ns);
+    LOCK_VARIABLE(Ticks);
+    Frame_Shown_After = 0;
     install_int_ex(Retrace_Tick, BPS_TO_TIMER(RETRACE_RATE));
 }
 
-int64_t Next_Look_At_Ns(int64_t shown_after, int64_t counted, int64_t last_retrace_ns, int64_t now_ns)
+int64_t Retrace_Origin(int64_t known_origin, int64_t counted, int64_t tick_ns)
 {
-    if (counted != shown_after)
-        return 0;
-    const int64_t soon = now_ns + LOOK_AGAIN_NS;
-    if (last_retrace_ns == 0)
-        return soon;
-    const int64_t look_at = last_retrace_ns + RETRACE_PERIOD_NS + LOOK_AFTER_DUE_NS;
-    return look_at <= now_ns ? soon : look_at;
+    const int64_t origin = tick_ns - counted * RETRACE_PERIOD_NS;
+    return known_origin == NO_ORIGIN_YET || origin < known_origin ? origin : known_origin;
+}
+
+Retrace_Wait_Step Next_Retrace_Wait_Step(int64_t origin_ns, int64_t shown_after, int64_t now_ns)
+{
+    if (origin_ns == NO_ORIGIN_YET)
+        return {shown_after, now_ns + LOOK_AGAIN_NS};
+    const int64_t newest = (now_ns - origin_ns) / RETRACE_PERIOD_NS;
+    if (newest > shown_after)
+        return {newest, 0};
+    return {shown_after, origin_ns + (shown_after + 1) * RETRACE_PERIOD_NS};
 }
 
 void Wait_For_Retrace()
 {
     while (!End_Was_Requested()) {
-        const int64_t last = Last_Retrace_Ns.load(std::memory_order_acquire);
-        const int64_t counted = Retraces_Counted.load(std::memory_order_relaxed);
-        const int64_t look_at = Next_Look_At_Ns(Frame_Shown_After, counted, last, Now_Ns());
-        if (look_at == 0) {
-            Frame_Shown_After = counted;
+        const Retrace_Wait_Step step =
+            Next_Retrace_Wait_Step(Origin_Ns.load(std::memory_order_relaxed), Frame_Shown_After, Now_Ns());
+        if (step.retrace > Frame_Shown_After) {
+            Frame_Shown_After = step.retrace;
             return;
         }
-        // A signal cuts the sleep short, and the loop looks at once.
-        Sleep_Until_Ns(look_at);
+        // A signal cuts the sleep short, and the loop looks again.
+        Sleep_Until_Ns(step.look_at_ns);
     }
 }
