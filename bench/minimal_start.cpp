@@ -6,7 +6,7 @@
 #include <allegro.h>
 
 #include "platform/end_request.h"
-#include "start_up.h"
+#include "program/start_up.h"
 
 int main()
 {

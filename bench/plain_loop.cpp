@@ -4,10 +4,10 @@
 // scripts/frame_cpu.sh times the game's frames against these.
 #include <allegro.h>
 
-#include "assets.h"
+#include "artwork/asset_loading.h"
 #include "platform/end_request.h"
 #include "plain_frame.h"
-#include "start_up.h"
+#include "program/start_up.h"
 #include "world/seed.h"
 
 int main()

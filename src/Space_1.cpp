@@ -3,10 +3,10 @@
 // everything; asked by the system to end, end its way once all is released.
 #include <allegro.h>
 
-#include "assets.h"
-#include "frame_loop.h"
+#include "artwork/asset_loading.h"
 #include "platform/end_request.h"
-#include "start_up.h"
+#include "program/frame_loop.h"
+#include "program/start_up.h"
 #include "world/seed.h"
 
 int main()

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "retrace_wait.h"
+#include "display/retrace_wait.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The monotonic clock and the sleep until a moment on it, on POSIX systems.
+// The clock on Linux: CLOCK_MONOTONIC, and an absolute sleep on it, so that a
+// late wake-up never adds to the next one.
 #include "platform/clock.h"
 
 #include <time.h>
@@ -18,8 +19,6 @@ int64_t Now_Ns()
 
 void Sleep_Until_Ns(int64_t when_ns)
 {
-    if (when_ns <= 0)
-        return;
     const timespec until{static_cast<time_t>(when_ns / NS_PER_SECOND), static_cast<long>(when_ns % NS_PER_SECOND)};
     clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
 }

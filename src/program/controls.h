@@ -1,10 +1,6 @@
-// The player's controls: the view, the scanner switch and the frame count
-// that the keys set, and the reading of the keys once a pass.
+// The player's controls: reading the keys once a pass into the ship's speed
+// and heading and the view, scanner switch and frame count they set.
 #pragma once
-
-extern float Space_Zoom;   // 1 flight view, 2 near map, 3 far map; 0 before the first frame
-extern int SCANNER_STATE;  // 1: scanner labels shown in the flight view
-extern int frame;          // frames drawn since start or the last press of C
 
 // Each control key tested once, in a fixed order, then the speed clamp.
 void Read_Controls();

@@ -1,5 +1,5 @@
 // The retrace tick and the wait for the next retrace.
-#include "retrace_wait.h"
+#include "display/retrace_wait.h"
 
 #include <allegro.h>
 

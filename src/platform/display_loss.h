@@ -1,6 +1,6 @@
-// Losing the display: when the X server ends, a window manager cuts the
-// game off or its window is destroyed under it, the game ends at once with a
-// reason, instead of hanging or aborting.
+// Losing the display: when the window system's server ends, cuts the game
+// off or destroys its window under it, the game ends at once with a reason,
+// instead of hanging or aborting.
 #pragma once
 
 // Called first thing in init, before the library opens the display. From

@@ -5,7 +5,7 @@
 // handler for a request the server refused (the game's window destroyed
 // under it) prints a dump and ends the same way. These handlers end the
 // process without calling back into either.
-#include "display_loss.h"
+#include "platform/display_loss.h"
 
 #include <X11/Xlib.h>
 #include <signal.h>
