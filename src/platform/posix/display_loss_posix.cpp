@@ -8,8 +8,11 @@
 #include "platform/display_loss.h"
 
 #include <X11/Xlib.h>
+#include <allegro.h>
 #include <signal.h>
+#include <sys/shm.h>
 #include <unistd.h>
+#include <xalleg.h>
 
 #include <atomic>
 #include <cstdio>
@@ -21,12 +24,16 @@ const char DISPLAY_LOST[] = "Vasteron ends: the connection to the display was lo
 std::atomic_flag Ending = ATOMIC_FLAG_INIT;
 
 // May run on the library's input thread or the game's, even on both at once:
-// only write() and _exit(), which take no lock and run no exit routine.
+// only system calls, which take no lock and run no exit routine. The screen's
+// shared memory is the one thing the system would keep after the process:
+// it goes once the server lets go of it too.
 [[noreturn]] void End_With(const char *line, size_t length)
 {
     if (!Ending.test_and_set()) {
         const ssize_t written = write(STDERR_FILENO, line, length);
         (void)written;
+        if (_xwin.use_shm)
+            shmctl(_xwin.shminfo.shmid, IPC_RMID, nullptr);
         _exit(255);   // -1, as every other failure of the game
     }
     // The other thread is ending the process; Xlib must not see this return.
