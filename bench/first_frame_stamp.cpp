@@ -47,7 +47,8 @@ enum Step {
     DEVICES_IN,           // install_mouse returned, the last device
     FONT_LOAD,            // the library starts reading the font, the first file
     SHEETS_LOADED,        // the ten sheets are in: the first sprite is cut
-    FIRST_RETRACE_WAIT,   // the first frame is drawn; the loop waits for the retrace
+    FIRST_RETRACE_WAIT,   // the first frame is drawn; the loop waits for the retrace (vsync(), or
+                          // for a loop that counts the retraces itself, its first copy)
     FIRST_COPY,           // the back buffer is copied to the screen
     FIRST_FRAME,          // the server has the picture: it is on screen
     STEPS
@@ -180,6 +181,7 @@ extern "C" void blit(BITMAP *source, BITMAP *dest, int source_x, int source_y, i
     // The back buffer is the one 815 x 615 bitmap of the game.
     const bool first_copy = step_at[FIRST_COPY] == 0 && dest == screen && source->w == 815 && source->h == 615;
     if (first_copy) {
+        Pass(FIRST_RETRACE_WAIT);
         screen_depth = bitmap_color_depth(screen);
         copying = true;
     }

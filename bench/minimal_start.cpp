@@ -5,6 +5,7 @@
 // Escape ends it.
 #include <allegro.h>
 
+#include "platform/end_request.h"
 #include "program/start_up.h"
 
 int main()
@@ -18,7 +19,7 @@ int main()
     vsync();
     blit(black, screen, 0, 0, 0, 0, 800, 600);
 
-    while (!key[KEY_ESC])
+    while (!key[KEY_ESC] && !End_Was_Requested())
         vsync();
 
     destroy_bitmap(black);

@@ -1,10 +1,11 @@
 // The plain loop: the game's own window, devices, sheets and world, each
 // frame drawn through the plain library calls and shown with vsync() and one
-// blit of the whole 800 x 600, until Escape. scripts/frame_cpu.sh times the
-// game's frames against these.
+// blit of the whole 800 x 600, until Escape or the system asks it to end.
+// scripts/frame_cpu.sh times the game's frames against these.
 #include <allegro.h>
 
 #include "artwork/asset_loading.h"
+#include "platform/end_request.h"
 #include "plain_frame.h"
 #include "program/start_up.h"
 #include "world/seed.h"
@@ -17,7 +18,7 @@ int main()
         Exit_With_Message(why);
     Init_Game_Data();
 
-    while (!key[KEY_ESC]) {
+    while (!key[KEY_ESC] && !End_Was_Requested()) {
         Plain_Frame_Pass();
         Plain_Show_Frame();
     }

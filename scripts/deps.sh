@@ -9,10 +9,11 @@ set -euo pipefail
 # libx11-dev for noticing a lost display.
 play=(cmake make g++ pkg-config liballegro4-dev libx11-dev libpng-dev)
 # Debian's own checkers of the package (lintian, appstream, desktop-file-utils,
-# groff, man-db), a window manager for the window's icon (openbox), and mount
+# groff, man-db), a window manager for the window's icon and close button
+# (openbox), the X extensions the key-to-screen timer uses, and mount
 # for the scratch root the package is installed into.
 test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
-      imagemagick valgrind clang libclang-rt-14-dev dpkg-dev file
+      libxtst-dev libxdamage-dev imagemagick valgrind clang libclang-rt-14-dev dpkg-dev file
       lintian appstream desktop-file-utils groff man-db openbox mount)
 
 case "${1:-}" in

@@ -2,5 +2,8 @@
 // in the window system's queue until something next talks to it.
 #pragma once
 
-// Sends what waits to the display at once. Does nothing without a display.
+// Sends what waits to the display at once, and waits till the display has
+// taken it: the screen's pixels may lie in memory the display reads from, and
+// must not change under a copy it has yet to make. Does nothing without a
+// display.
 void Send_To_Display();

@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <atomic>
+
 #include "world/control_state.h"
 #include "world/flight_model.h"
 #include "world/records.h"
@@ -14,7 +16,28 @@ constexpr float SPEED_STEP = 0.125f;
 constexpr float TOP_SPEED = 5000.0f;
 constexpr float STEER_STEP = 4.0f;
 
+// Set on the library's input thread, read by the game's.
+std::atomic<bool> Close_Clicked{false};
+
+void Note_Close_Click()
+{
+    Close_Clicked.store(true);
+}
+END_OF_FUNCTION(Note_Close_Click)
+
 }  // namespace
+
+void Watch_Close_Button()
+{
+    LOCK_FUNCTION(Note_Close_Click);
+    LOCK_VARIABLE(Close_Clicked);
+    set_close_button_callback(Note_Close_Click);
+}
+
+bool Close_Button_Clicked()
+{
+    return Close_Clicked.load();
+}
 
 void Read_Controls()
 {

@@ -21,6 +21,7 @@
 #include "instruments/system_map.h"
 #include "instruments/velocity_gauge.h"
 #include "platform/display_flush.h"
+#include "platform/end_request.h"
 #include "program/controls.h"
 #include "program/debug_text.h"
 #include "world/control_state.h"
@@ -72,8 +73,7 @@ void Show_Frame()
 {
     Changed_Rows changed;
     Find_Changed_Rows(Buffer, screen, 800, 600, changed);
-    Rest_Until_Retrace_Nears();
-    vsync();
+    Wait_For_Retrace();
     Copy_Changed_Rows(Buffer, screen, 800, changed);
     // Else the copy would wait for the game's next word to the display, a
     // frame later, after its sleep.
@@ -113,7 +113,7 @@ void Run_Frame_Pass()
 
 void Run_Frame_Loop()
 {
-    while (!key[KEY_ESC]) {
+    while (!key[KEY_ESC] && !Close_Button_Clicked() && !End_Was_Requested()) {
         Run_Frame_Pass();
         Show_Frame();
     }

@@ -1,5 +1,5 @@
 // The frame loop: one pass of keys, flight and drawing into the back buffer,
-// shown after the retrace, until Escape.
+// shown after the retrace, until Escape, the close button or the system ends it.
 #pragma once
 
 extern float offset_x;     // where the player's ship is drawn: 375, 250
@@ -10,6 +10,7 @@ extern float offset_y;
 // RadarWindow, so it needs no window.
 void Run_Frame_Pass();
 
-// Runs passes and shows each after the retrace until Escape is down at the
-// top of a pass.
+// Runs passes and shows each after the retrace until, at the top of a pass,
+// Escape is down, the close button was clicked or the system asked the game
+// to end (End_Was_Requested).
 void Run_Frame_Loop();

@@ -12,8 +12,10 @@
 #include "artwork/decoding.h"
 #include "display/retrace_wait.h"
 #include "platform/display_loss.h"
+#include "platform/end_request.h"
 #include "platform/timer_slack.h"
 #include "platform/window_icon.h"
+#include "program/controls.h"
 
 namespace {
 
@@ -30,12 +32,17 @@ constexpr int64_t INPUT_THREAD_SLACK_NS = 4000000;
 
 // Starts the library. The input thread it starts takes the timer slack of
 // the thread that starts it, so the slack is lent for this call alone: the
-// game's own thread and the timer thread keep their precise sleeps.
+// game's own thread and the timer thread keep their precise sleeps. The
+// library installs its own handlers for some of the system's requests to
+// end, which shut it down inside the signal; the game's replace them before
+// any request is let in.
 int Start_Library()
 {
+    Hold_End_Requests();
     const int64_t precise = Lend_Timer_Slack(INPUT_THREAD_SLACK_NS);
     const int result = allegro_init();
     Take_Back_Timer_Slack(precise);
+    Take_End_Requests();
     return result;
 }
 
@@ -45,6 +52,9 @@ void Exit_With_Message(const char *why)
 {
     // No sheet may still be loading while the library shuts down.
     Release_Assets();
+    // Nothing reads a request to end from here on: a log-out while the
+    // message box waits must still end the game.
+    Give_Back_End_Requests();
     std::fprintf(stderr, "%s\n", why);
     allegro_message("%s\n", why);
     std::exit(-1);
@@ -74,6 +84,7 @@ void Open_Window()
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0)
         Exit_With_Message(allegro_error[0] ? allegro_error : "Vasteron cannot open its 800 x 600 window");
     set_window_title(WINDOW_TITLE);
+    Watch_Close_Button();
 }
 
 void Install_Devices()

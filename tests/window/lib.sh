@@ -54,6 +54,19 @@ stop_x() {
   fi
 }
 
+# Starts openbox on the display and waits till it manages windows. It
+# announces itself on the root window before it is ready: a window mapped in
+# between was never shown, and the library waits for ever for it to appear.
+# Its start-up command runs once it is ready.
+start_openbox() {
+  openbox --sm-disable --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
+  for _ in $(seq 200); do
+    [ -e "$work/openbox_ready" ] && return
+    sleep 0.05
+  done
+  fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
 # Waits for the window of the game started as game_pid, shown and focused;
 # sets wid.
 focus_game_window() {

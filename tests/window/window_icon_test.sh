@@ -7,15 +7,7 @@ source "$(dirname "$0")/lib.sh"
 binary=$1 data=$2 icon=$3 reader=$4
 
 start_x 24
-# Openbox announces itself on the root window before it is ready to manage
-# windows: a window mapped in between was never shown, and the library waits
-# for ever for it to appear. Its start-up command runs once it is ready.
-openbox --sm-disable --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
-for _ in $(seq 200); do
-  [ -e "$work/openbox_ready" ] && break
-  sleep 0.05
-done
-[ -e "$work/openbox_ready" ] || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_openbox
 
 start_game "$data" "$binary"
 # Framed by the window manager: the game's window is no longer a child of the root.

@@ -11,6 +11,6 @@ void Send_To_Display()
         return;
     // Under the library's lock: its input thread talks to the server too.
     XLOCK();
-    XFlush(_xwin.display);
+    XSync(_xwin.display, False);
     XUNLOCK();
 }
