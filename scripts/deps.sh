@@ -12,7 +12,7 @@ play=(cmake make g++ pkg-config liballegro4-dev libx11-dev libpng-dev)
 # groff, man-db), a window manager for the window's icon (openbox), and mount
 # for the scratch root the package is installed into.
 test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
-      imagemagick valgrind clang libclang-rt-14-dev dpkg-dev file
+      imagemagick valgrind clang libclang-rt-dev dpkg-dev file
       lintian appstream desktop-file-utils groff man-db openbox mount)
 
 case "${1:-}" in
