@@ -10,6 +10,7 @@
 
 #include "assets.h"
 #include "display_loss.h"
+#include "platform/window_names.h"
 #include "retrace_wait.h"
 #include "window_icon.h"
 
@@ -54,8 +55,10 @@ void Open_Window()
 {
     End_When_The_Display_Is_Lost();
     Set_Window_Icon();
+    Set_Window_Class();
     if (Start_Library() != 0)
         Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
+    Name_Window(WINDOW_TITLE);
 
     int depth = desktop_color_depth();
     if (depth == 0)
