@@ -70,8 +70,8 @@ void Show_Frame()
 {
     Changed_Rows changed;
     Find_Changed_Rows(Buffer, screen, 800, 600, changed);
-    Rest_Until_Retrace_Nears();
-    vsync();
+    if (!Rest_Until_Retrace_Nears())
+        vsync();
     Copy_Changed_Rows(Buffer, screen, 800, changed);
     Send_To_Display();
 }

@@ -47,15 +47,17 @@ void Start_Retrace_Tick()
     install_int_ex(Retrace_Tick, BPS_TO_TIMER(RETRACE_RATE));
 }
 
-void Rest_Until_Retrace_Nears()
+bool Rest_Until_Retrace_Nears()
 {
     const int64_t last = Last_Retrace_Ns.load(std::memory_order_relaxed);
     if (last == 0)
-        return;
+        return false;
     const int64_t wake = last + RETRACE_PERIOD_NS - WAKE_BEFORE_NS;
     if (wake <= Now_Ns())
-        return;
+        return false;
+    const int retraces = retrace_count;
     const timespec until{static_cast<time_t>(wake / NS_PER_SECOND), static_cast<long>(wake % NS_PER_SECOND)};
     // A signal cuts the sleep short; vsync() waits out the rest as before.
     clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
+    return retrace_count != retraces;
 }

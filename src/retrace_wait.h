@@ -12,5 +12,8 @@ void Start_Retrace_Tick();
 
 // Sleeps until a little before the next retrace is due, so that vsync()
 // then finds it within a wake-up or two; returns at once when it is that
-// near already, or when no retrace has come yet. Never sleeps past it.
-void Rest_Until_Retrace_Nears();
+// near already, or when no retrace has come yet. On a busy machine the sleep
+// can end late, after the retrace: then it returns true, and the frame,
+// ready since before that retrace, is to be shown at once, for vsync() would
+// wait for the one after and lose a frame.
+bool Rest_Until_Retrace_Nears();
