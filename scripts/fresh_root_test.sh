@@ -17,6 +17,9 @@
 # Downloaded packages are kept under /var/cache/vasteron-fresh-root, so that
 # trials in a row fetch each package once; the root itself is new each time.
 set -euo pipefail
+# Read whole before it runs, so that editing this file meanwhile cannot
+# change a trial under way.
+{
 cd "$(dirname "$0")/.."
 source=$PWD
 
@@ -128,6 +131,8 @@ security=$(archive_uri security)
 note "debootstrap --variant=minbase $suite from $mirror"
 # The root is a mount point of its own, as a machine's root is: changing a
 # mount's propagation, as `unshare --propagation` does, needs one.
+# mktemp made it for root alone; a machine's root is open to every user.
+chmod 755 "$root"
 mount --bind "$root" "$root"
 mount --make-private "$root"
 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" "$suite" "$root" "$mirror" >>"$log" 2>&1 \
@@ -149,6 +154,9 @@ mount --rbind /dev "$root/dev"
 mount -t tmpfs tmpfs "$root/dev/shm"
 mount --bind "$cache/apt" "$root/var/cache/apt/archives"
 mkdir -p "$root/var/cache/apt/archives/partial"
+# apt downloads as its own user, as on a machine.
+chroot "$root" chown _apt:root /var/cache/apt/archives/partial
+chmod 700 "$root/var/cache/apt/archives/partial"
 
 # A clean clone of the commit checked out here, nothing uncommitted.
 commit=$(git -C "$source" rev-parse HEAD)
@@ -210,3 +218,5 @@ note "scripts/test.sh"
 test_started=$(date +%s)
 in_root scripts/test.sh >>"$log" 2>&1 || die "the test command failed: $(grep -E 'FAIL|Error|error:|tests failed' "$log" | tail -n5 | tr '\n' ' ')"
 note "the test command passed in $(( $(date +%s) - test_started )) s"
+exit
+}
