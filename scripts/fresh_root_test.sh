@@ -77,7 +77,7 @@ if [ -z "$inside" ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
   }
   # The play command is watched from here: a private X server and xdotool.
-  for tool in Xvfb xdotool xwininfo git; do
+  for tool in Xvfb xdotool xwininfo import convert git; do
     command -v "$tool" >/dev/null || { echo "FAIL: Debian $release: $tool is missing here (scripts/deps.sh test installs it)" >&2; exit 1; }
   done
   cache=/var/cache/vasteron-fresh-root/$suite
@@ -175,11 +175,11 @@ in_root() {
 work=$(mktemp -d)
 Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
+# Its number is written once it takes connections.
+until [ -s "$work/display" ]; do
+  kill -0 "$xvfb_pid" 2>/dev/null || die "Xvfb did not start: $(cat "$work/xvfb.log")"
   sleep 0.05
 done
-[ -s "$work/display" ] || die "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 
 note "scripts/play.sh"
@@ -194,13 +194,18 @@ while [ -z "$wid" ]; do
   wid=$(xdotool search --name '^Vasteron 0\.0\.0\.1a - ' 2>/dev/null | head -n1) || true
   sleep 0.5
 done
-for _ in $(seq 100); do
-  xwininfo -id "$wid" 2>/dev/null | grep -q IsViewable && break
+until xwininfo -id "$wid" 2>/dev/null | grep -q IsViewable; do
+  kill -0 "$play_pid" 2>/dev/null || die "the game ended before its window was shown"
   sleep 0.1
 done
 xdotool windowfocus --sync "$wid"
-note "the window is up after $(( $(date +%s) - play_started )) s; Escape"
-sleep 1
+# No key is read before the first frame, which paints the cockpit along the bottom.
+until [ "$(import -display "$DISPLAY" -window "$wid" -crop 800x120+0+480 +repage miff:- 2>/dev/null |
+           convert - -format '%[fx:mean>0]' info: 2>/dev/null)" = 1 ]; do
+  kill -0 "$play_pid" 2>/dev/null || die "the game ended before its first frame"
+  sleep 0.05
+done
+note "the first frame is up after $(( $(date +%s) - play_started )) s; Escape"
 xdotool keydown Escape
 sleep 0.2
 xdotool keyup Escape

@@ -11,11 +11,11 @@ start_x 24
 # windows: a window mapped in between was never shown, and the library waits
 # for ever for it to appear. Its start-up command runs once it is ready.
 openbox --sm-disable --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
-for _ in $(seq 200); do
-  [ -e "$work/openbox_ready" ] && break
+openbox_pid=$!
+until [ -e "$work/openbox_ready" ]; do
+  kill -0 "$openbox_pid" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"
   sleep 0.05
 done
-[ -e "$work/openbox_ready" ] || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 start_game "$data" "$binary"
 # Framed by the window manager: the game's window is no longer a child of the root.
