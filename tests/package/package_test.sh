@@ -19,6 +19,10 @@ if [ -z "${VASTERON_IN_SCRATCH_NAMESPACE:-}" ]; then
     echo "SKIP: installing into a scratch root needs root"
     exit 77
   fi
+  # Making the namespace's mounts private changes the propagation of the
+  # mount at /, so / must be one: in a plain chroot it is only a folder.
+  unshare --mount --propagation private true 2>/dev/null \
+    || fail "no private mount namespace: / is not a mount point here (a chroot's root must be bind-mounted onto itself)"
   trap - EXIT
   rm -rf "$work"
   exec unshare --mount --propagation private env VASTERON_IN_SCRATCH_NAMESPACE=1 "$0" "$@"
