@@ -60,7 +60,7 @@ done
 # One line is accepted: Debian 13's lintian passes on the AppStream
 # validator's warning that the project has no web address (lint_test judges
 # the AppStream data line by line).
-accepted='W: vasteron: appstream-metadata-validation-failed'
+accepted='W: vasteron: appstream-metadata-validation-failed Problems reported by "appstreamcli validate-tree".'
 linted=0
 lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic \
   "$deb" >"$work/lintian.log" 2>&1 || linted=$?
