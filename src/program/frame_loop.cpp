@@ -1,14 +1,15 @@
 // One frame of the game, as a recipe: everything is redrawn from the world
 // records every pass, after the keys have moved the controls.
-#include "frame_loop.h"
+#include "program/frame_loop.h"
 
 #include <allegro.h>
 
 #include <climits>
 
-#include "assets.h"
-#include "controls.h"
-#include "debug_text.h"
+#include "artwork/assets.h"
+#include "display/retrace_wait.h"
+#include "display/screen_copy.h"
+#include "drawing/unturned_sprite.h"
 #include "flight_view/celestial_bodies.h"
 #include "flight_view/star_field.h"
 #include "flight_view/vessels.h"
@@ -19,9 +20,10 @@
 #include "instruments/scanner.h"
 #include "instruments/system_map.h"
 #include "instruments/velocity_gauge.h"
-#include "retrace_wait.h"
-#include "screen_copy.h"
-#include "unturned_sprite.h"
+#include "platform/display_flush.h"
+#include "program/controls.h"
+#include "program/debug_text.h"
+#include "world/control_state.h"
 #include "world/flight_model.h"
 #include "world/numbers.h"
 #include "world/records.h"
@@ -73,6 +75,8 @@ void Show_Frame()
     if (!Rest_Until_Retrace_Nears())
         vsync();
     Copy_Changed_Rows(Buffer, screen, 800, changed);
+    // Else the copy would wait for the game's next word to the display, a
+    // frame later, after its sleep.
     Send_To_Display();
 }
 

@@ -1,15 +1,12 @@
 // The keys, read once a pass: speed and steering move by fixed steps per
 // frame, and the view, the scanner and the frame count follow the keys held.
-#include "controls.h"
+#include "program/controls.h"
 
 #include <allegro.h>
 
+#include "world/control_state.h"
 #include "world/flight_model.h"
 #include "world/records.h"
-
-float Space_Zoom;
-int SCANNER_STATE;
-int frame;
 
 namespace {
 

@@ -1,9 +1,7 @@
 // Copying the back buffer's changed rows to the screen. The library hands
 // each blit to the screen on to the X server as one picture, so copying a
 // few rows also spares the server the rest.
-#include "screen_copy.h"
-
-#include <xalleg.h>
+#include "display/screen_copy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,14 +49,4 @@ void Copy_Changed_Rows(BITMAP *source, BITMAP *target, int w, const Changed_Rows
     w = std::min({w, source->w, target->w});
     for (int run = 0; run < changed.runs; run++)
         blit(source, target, 0, changed.first[run], 0, changed.first[run], w, changed.count[run]);
-}
-
-void Send_To_Display()
-{
-    if (!_xwin.display)
-        return;
-    // Under the library's lock: its input thread talks to the server too.
-    XLOCK();
-    XFlush(_xwin.display);
-    XUNLOCK();
 }

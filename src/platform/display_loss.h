@@ -1,5 +1,5 @@
-// Losing the display: when the X server ends or a window manager cuts the
-// game off, the game ends at once with a reason, instead of hanging.
+// Losing the display: when the window system's server ends or cuts the game
+// off, the game ends at once with a reason, instead of hanging.
 #pragma once
 
 // Called first thing in init, before the library opens the display. From

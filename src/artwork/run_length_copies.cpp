@@ -1,14 +1,14 @@
-// Drawing a picture unturned from its run-length copy. The copies are made
-// here rather than by get_rle_sprite, which reads every pixel through
-// getpixel and costs the start-up several milliseconds; the layout is the
-// library's own, so draw_rle_sprite draws them.
-#include "unturned_sprite.h"
+// The run-length copies of the pictures drawn unturned, made at load. They
+// are made here rather than by get_rle_sprite, which reads every pixel
+// through getpixel and costs the start-up several milliseconds; the layout is
+// the library's own, so draw_rle_sprite draws them.
+#include "artwork/run_length_copies.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-#include "assets.h"
+#include "artwork/assets.h"
 
 namespace {
 
@@ -160,30 +160,10 @@ void Release_Unturned_Copies()
     }
 }
 
-namespace {
-
-const RLE_SPRITE *Copy_Of(BITMAP *sprite)
+const RLE_SPRITE *Unturned_Copy_Of(BITMAP *picture)
 {
     for (const Unturned_Copy &copy : Copies)
-        if (copy.picture == sprite)
+        if (copy.picture == picture)
             return copy.runs;
     return nullptr;
-}
-
-}  // namespace
-
-void Draw_Unturned_Sprite(BITMAP *bmp, BITMAP *sprite, int x, int y)
-{
-    if (const RLE_SPRITE *runs = Copy_Of(sprite))
-        draw_rle_sprite(bmp, runs, x, y);
-    else
-        draw_sprite(bmp, sprite, x, y);
-}
-
-void Draw_Unturned_Translucent(BITMAP *bmp, BITMAP *sprite, int x, int y)
-{
-    if (const RLE_SPRITE *runs = Copy_Of(sprite))
-        draw_trans_rle_sprite(bmp, runs, x, y);
-    else
-        draw_trans_sprite(bmp, sprite, x, y);
 }

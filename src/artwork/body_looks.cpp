@@ -1,7 +1,7 @@
 // The one table from body type to picture and icon.
-#include "body_looks.h"
+#include "artwork/body_looks.h"
 
-#include "assets.h"
+#include "artwork/assets.h"
 #include "world/records.h"
 
 namespace {

@@ -1,18 +1,9 @@
-// Drawing a picture unturned, for every masked picture of the game that is
-// not turned: each is kept as a run-length copy made once at load, which skips
-// the see-through runs and copies the solid ones whole.
+// The run-length copies of every masked picture drawn unturned: each sprite,
+// the wallpaper and the scanner's bracket, made once at load. They skip the
+// see-through runs and keep the solid ones whole.
 #pragma once
 
 #include <allegro.h>
-
-// The library's draw_sprite, pixel for pixel: `sprite` with its top-left
-// corner at (x, y) of `bmp`, the mask colour left out. Drawn from the
-// sprite's run-length copy; a bitmap that has none is drawn by draw_sprite.
-void Draw_Unturned_Sprite(BITMAP *bmp, BITMAP *sprite, int x, int y);
-
-// The library's draw_trans_sprite, pixel for pixel, with the blender set
-// then; drawn from the run-length copy like Draw_Unturned_Sprite.
-void Draw_Unturned_Translucent(BITMAP *bmp, BITMAP *sprite, int x, int y);
 
 // Makes the run-length copy of every sprite and of the two sheets drawn
 // whole, the wallpaper and the scanner's bracket, from what they hold now;
@@ -22,6 +13,9 @@ bool Make_Unturned_Copies();
 
 // Releases the copies; each picture is then drawn by draw_sprite.
 void Release_Unturned_Copies();
+
+// The copy made of `picture`, known by its address; null when it has none.
+const RLE_SPRITE *Unturned_Copy_Of(BITMAP *picture);
 
 // The run-length form of `picture` in the library's own layout, the one
 // get_rle_sprite makes, drawn by draw_rle_sprite; null when memory runs out.

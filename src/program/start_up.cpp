@@ -1,18 +1,20 @@
 // Start-up: the library, the window at the desktop's depth, the sheets set
 // loading, then the timer with the retrace tick, the keyboard and the mouse.
-#include "start_up.h"
+#include "program/start_up.h"
 
 #include <allegro.h>
-#include <sys/prctl.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-#include "assets.h"
-#include "display_loss.h"
+#include "artwork/asset_loading.h"
+#include "artwork/decoding.h"
+#include "display/retrace_wait.h"
+#include "platform/display_loss.h"
+#include "platform/timer_slack.h"
+#include "platform/window_icon.h"
 #include "platform/window_names.h"
-#include "retrace_wait.h"
-#include "window_icon.h"
 
 namespace {
 
@@ -25,18 +27,16 @@ constexpr int LOWEST_DEPTH = 15;
 // time but reads the input only once ten milliseconds have gathered, and each
 // wake-up costs the processor; with this slack the system can let its sleeps
 // run on, and the input is read at most 4 ms later than without.
-constexpr unsigned long INPUT_THREAD_SLACK_NS = 4000000;
+constexpr int64_t INPUT_THREAD_SLACK_NS = 4000000;
 
 // Starts the library. The input thread it starts takes the timer slack of
 // the thread that starts it, so the slack is lent for this call alone: the
 // game's own thread and the timer thread keep their precise sleeps.
 int Start_Library()
 {
-    const int precise = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
-    prctl(PR_SET_TIMERSLACK, INPUT_THREAD_SLACK_NS, 0, 0, 0);
+    const int64_t precise = Lend_Timer_Slack(INPUT_THREAD_SLACK_NS);
     const int result = allegro_init();
-    if (precise > 0)
-        prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(precise), 0, 0, 0);
+    Take_Back_Timer_Slack(precise);
     return result;
 }
 

@@ -3,7 +3,7 @@
 // the library's lock, which the thread that met the error may hold, or calls
 // into the dead connection again. The game hung or aborted there. This
 // handler ends the process without calling back into either.
-#include "display_loss.h"
+#include "platform/display_loss.h"
 
 #include <X11/Xlib.h>
 #include <signal.h>

@@ -3,7 +3,7 @@
 // and the cut cannot drift apart. Plain numbers, free of the graphics library.
 #pragma once
 
-#include "data_files.h"
+#include "artwork/data_files.h"
 
 // The sprites by the global each is cut into, in cutting order.
 enum Sprite_Id {

@@ -23,9 +23,3 @@ void Find_Changed_Rows(BITMAP *source, BITMAP *target, int w, int h, Changed_Row
 // one blit a run. With neither bitmap drawn into since the runs were found,
 // `target` then holds what blit(source, target, 0, 0, 0, 0, w, h) leaves.
 void Copy_Changed_Rows(BITMAP *source, BITMAP *target, int w, const Changed_Rows &changed);
-
-// The library's copies to the screen wait in the X library's queue until
-// something next talks to the X server; the game's next such moment comes a
-// frame later, after its sleep. This sends what waits to the server at once.
-// Does nothing without a display.
-void Send_To_Display();

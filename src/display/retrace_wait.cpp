@@ -1,11 +1,12 @@
 // The retrace tick and the sleep before vsync().
-#include "retrace_wait.h"
+#include "display/retrace_wait.h"
 
 #include <allegro.h>
-#include <time.h>
 
 #include <atomic>
 #include <cstdint>
+
+#include "platform/clock.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ constexpr int64_t WAKE_BEFORE_NS = 1000000;
 // When the last retrace came, on the monotonic clock; 0 before the first.
 // Written by the library's timer thread, read by the game's.
 std::atomic<int64_t> Last_Retrace_Ns{0};
-
-int64_t Now_Ns()
-{
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * NS_PER_SECOND + now.tv_nsec;
-}
 
 // The library paces vsync() by its timer thread, which only wakes once a
 // retrace when some timer routine is installed, and it counts the retrace
@@ -56,8 +50,7 @@ bool Rest_Until_Retrace_Nears()
     if (wake <= Now_Ns())
         return false;
     const int retraces = retrace_count;
-    const timespec until{static_cast<time_t>(wake / NS_PER_SECOND), static_cast<long>(wake % NS_PER_SECOND)};
     // A signal cuts the sleep short; vsync() waits out the rest as before.
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
+    Sleep_Until_Ns(wake);
     return retrace_count != retraces;
 }

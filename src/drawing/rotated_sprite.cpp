@@ -3,9 +3,9 @@
 // undefined for a negative corner, and a vessel left of or above the screen
 // has one. This hands the library's own rotation the same numbers, made by
 // multiplying instead.
-#include "rotated_sprite.h"
+#include "drawing/rotated_sprite.h"
 
-#include "asset_checks.h"
+#include "artwork/asset_checks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The packfile over bytes in memory: the library's table of file calls, each
 // answering as its own file reader does at the same place in the same file.
-#include "byte_reader.h"
+#include "artwork/byte_reader.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Text in the game's font, formatted without touching the heap.
-#include "print_text.h"
+#include "drawing/print_text.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // What a sheet or the font file must pass before the library reads it. Every
 // size here is worked in long long from fields of at most 32 bits, so no sum or
 // product can overflow, whatever the header claims.
-#include "asset_checks.h"
+#include "artwork/asset_checks.h"
 
 #include <cstdint>
 #include <vector>

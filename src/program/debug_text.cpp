@@ -1,11 +1,11 @@
 // The debug lines at the top left, printed over whatever the view drew there.
-#include "debug_text.h"
+#include "program/debug_text.h"
 
 #include <allegro.h>
 
-#include "assets.h"
-#include "controls.h"
-#include "print_text.h"
+#include "artwork/assets.h"
+#include "drawing/print_text.h"
+#include "world/control_state.h"
 #include "world/records.h"
 
 void Draw_Debug_Text()
