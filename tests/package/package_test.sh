@@ -95,7 +95,8 @@ chmod +x "$work/play"
 start_x 24
 start_game / "$work/play"
 hold Escape 0.2
-[ "$(game_status)" = 0 ] || fail "the packaged game did not end with 0"
+wait_for_game
+[ "$status" = 0 ] || fail "the packaged game did not end with 0"
 
 in_root apt-get purge -y -q vasteron >"$work/purge.log" 2>&1 || fail "apt cannot purge it: $(tail -5 "$work/purge.log")"
 for f in $files; do

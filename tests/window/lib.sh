@@ -119,14 +119,11 @@ shot() {
   import -display "$DISPLAY" -window root "$1"
 }
 
-# Waits for the game to end and prints its exit status.
-game_status() {
-  local status=0
-  for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+# Waits for the game to end and sets status to its exit status. Not to be
+# called in $(...): a subshell cannot wait for its parent's child, and bash
+# then gives -1 for a game still running when the subshell began.
+wait_for_game() {
+  status=0
   wait "$game_pid" || status=$?
   game_pid=""
-  echo "$status"
 }

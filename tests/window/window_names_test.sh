@@ -32,6 +32,6 @@ title=$(property _NET_WM_NAME UTF8_STRING)
 [ "$title" = '"Vasteron 0.0.0.1a - [Engine Construction and Testing]"' ] || fail "_NET_WM_NAME is $title"
 
 hold Escape 0.2
-status=$(game_status)
+wait_for_game
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"
 echo "PASS: the window's class, process, machine and UTF-8 title"
