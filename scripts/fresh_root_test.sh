@@ -115,7 +115,7 @@ fi
 # ---- Inside the trial's mount namespace ----
 exec 3>&1
 note() { say "$*" >&3; echo "$(stamp) == $*" >>"$log"; }
-die() { echo "$*" >>"$log"; say "FAIL: $*" >&3; exit 1; }
+die() { echo "$*" >>"$log"; say "$*" >&3; exit 1; }
 xvfb_pid="" play_pid=""
 end() {
   [ -n "$play_pid" ] && kill "$play_pid" 2>/dev/null
