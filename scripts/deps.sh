@@ -13,7 +13,7 @@ play=(cmake make g++ pkg-config liballegro4-dev libx11-dev libpng-dev)
 # (openbox), the X extensions the key-to-screen timer uses, and mount
 # for the scratch root the package is installed into.
 test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
-      libxtst-dev libxdamage-dev imagemagick valgrind clang libclang-rt-14-dev dpkg-dev file
+      libxtst-dev libxdamage-dev imagemagick valgrind clang libclang-rt-dev dpkg-dev file
       lintian appstream desktop-file-utils groff man-db openbox mount)
 
 case "${1:-}" in

@@ -91,8 +91,8 @@ key_presses() {
   start_game "$data" "$program"
   "$key_to_screen" "$wid" "$presses" >"$work/keys.out" || fail "$program: no key to screen: $(cat "$work/keys.out")"
   hold Escape 0.2
-  game_status >"$work/status"
-  [ "$(cat "$work/status")" = 0 ] || fail "$program ended with status $(cat "$work/status") after the key presses"
+  wait_for_game
+  [ "$status" = 0 ] || fail "$program ended with status $status after the key presses"
   read -r key_median key_p99 < <(awk '/^median/ { print $2, $4 }' "$work/keys.out")
 }
 

@@ -162,4 +162,5 @@ sleep 0.3
 save other_ship
 
 hold Escape 0.2
-[ "$(game_status)" = 0 ] || fail "the game did not end cleanly"
+wait_for_game
+[ "$status" = 0 ] || fail "the game did not end cleanly"

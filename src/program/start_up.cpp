@@ -15,6 +15,7 @@
 #include "platform/end_request.h"
 #include "platform/timer_slack.h"
 #include "platform/window_icon.h"
+#include "platform/window_names.h"
 #include "program/controls.h"
 
 namespace {
@@ -64,8 +65,10 @@ void Open_Window()
 {
     End_When_The_Display_Is_Lost();
     Set_Window_Icon();
+    Set_Window_Class();
     if (Start_Library() != 0)
         Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
+    Name_Window(WINDOW_TITLE);
 
     int depth = desktop_color_depth();
     if (depth == 0)

@@ -19,6 +19,10 @@ if [ -z "${VASTERON_IN_SCRATCH_NAMESPACE:-}" ]; then
     echo "SKIP: installing into a scratch root needs root"
     exit 77
   fi
+  # Making the namespace's mounts private changes the propagation of the
+  # mount at /, so / must be one: in a plain chroot it is only a folder.
+  unshare --mount --propagation private true 2>/dev/null \
+    || fail "no private mount namespace: / is not a mount point here (a chroot's root must be bind-mounted onto itself)"
   trap - EXIT
   rm -rf "$work"
   exec unshare --mount --propagation private env VASTERON_IN_SCRATCH_NAMESPACE=1 "$0" "$@"
@@ -47,16 +51,23 @@ done
 
 [ "$(dpkg-deb -f "$deb" Package)" = vasteron ] || fail "wrong package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in liballegro4.4 libc6 libstdc++6; do
-  grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
+# Debian 13 names the library liballegro4.4t64, for its 64-bit time.
+for d in 'liballegro4\.4(t64)?' libc6 'libstdc\+\+6'; do
+  grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 
 # Every tag lintian knows, the pedantic and experimental ones included.
+# One line is accepted: Debian 13's lintian passes on the AppStream
+# validator's warning that the project has no web address (lint_test judges
+# the AppStream data line by line).
+accepted='W: vasteron: appstream-metadata-validation-failed Problems reported by "appstreamcli validate-tree".'
+linted=0
 lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic \
-  "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(grep -v '^running with root' "$work/lintian.log")"
-if grep -v '^running with root' "$work/lintian.log" | grep -q .; then
+  "$deb" >"$work/lintian.log" 2>&1 || linted=$?
+if grep -v '^running with root' "$work/lintian.log" | grep -vxF "$accepted" | grep -q .; then
   fail "lintian: $(cat "$work/lintian.log")"
 fi
+[ "$linted" -eq 0 ] || grep -qxF "$accepted" "$work/lintian.log" || fail "lintian failed: $(cat "$work/lintian.log")"
 
 # The scratch root: the machine's root below, a tmpfs above for what changes.
 # It lies outside $work, which the cleanup removes: a removal must never
@@ -84,7 +95,8 @@ chmod +x "$work/play"
 start_x 24
 start_game / "$work/play"
 hold Escape 0.2
-[ "$(game_status)" = 0 ] || fail "the packaged game did not end with 0"
+wait_for_game
+[ "$status" = 0 ] || fail "the packaged game did not end with 0"
 
 in_root apt-get purge -y -q vasteron >"$work/purge.log" 2>&1 || fail "apt cannot purge it: $(tail -5 "$work/purge.log")"
 for f in $files; do

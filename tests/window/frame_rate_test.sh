@@ -28,5 +28,6 @@ echo "frames $n_start -> $n_end over $t_start .. $t_end: $fps per second"
 awk -v f="$fps" 'BEGIN { exit !(f >= 60 && f <= 75) }' || fail "frame rate $fps is outside 60 to 75"
 
 hold Escape 0.2
-[ "$(game_status)" = 0 ] || fail "Escape did not end the game with 0"
+wait_for_game
+[ "$status" = 0 ] || fail "Escape did not end the game with 0"
 echo "PASS: frame rate at $depth bits"

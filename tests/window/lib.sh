@@ -37,11 +37,12 @@ start_x() {
   rm -f "$work/display"
   Xvfb -displayfd 1 -noreset -screen 0 1024x768x"$depth" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
+  # The number is written once the server takes connections; a busy
+  # machine only delays it, so the wait ends with the number or the server.
+  until [ -s "$work/display" ]; do
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     sleep 0.05
   done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
@@ -54,38 +55,50 @@ stop_x() {
   fi
 }
 
-# Starts openbox on the display and waits till it manages windows. It
-# announces itself on the root window before it is ready: a window mapped in
-# between was never shown, and the library waits for ever for it to appear.
-# Its start-up command runs once it is ready.
+# Starts openbox on the display and waits till it manages windows, or fails
+# when it ends first. It announces itself on the root window before it is
+# ready: a window mapped in between was never shown, and the library waits
+# for ever for it to appear. Its start-up command runs once it is ready.
 start_openbox() {
   openbox --sm-disable --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
-  for _ in $(seq 200); do
-    [ -e "$work/openbox_ready" ] && return
+  local openbox_pid=$!
+  until [ -e "$work/openbox_ready" ]; do
+    kill -0 "$openbox_pid" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"
     sleep 0.05
   done
-  fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
-# Waits for the window of the game started as game_pid, shown and focused;
-# sets wid.
+# Fails when the game started as game_pid has ended while it was awaited.
+game_still_starting() {
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start: $(cat "$work/game.err")"
+}
+
+# Waits for the window of the game started as game_pid, shown, focused and
+# showing the first frame; sets wid. Each wait is for the game to get there
+# or to end, however long a busy machine or valgrind makes it.
 focus_game_window() {
   wid=""
-  for _ in $(seq 100); do
+  until [ -n "$wid" ]; do
+    game_still_starting
     # The whole title: xdotool matches names without regard to case, and the
     # library's window is first named "vasteron", unmapped, until the window opens.
     wid=$(xdotool search --name '^Vasteron 0\.0\.0\.1a - ' 2>/dev/null | head -n1) || true
-    [ -n "$wid" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start: $(cat "$work/game.err")"
-    sleep 0.1
+    [ -n "$wid" ] || sleep 0.1
   done
-  [ -n "$wid" ] || fail "no game window appeared"
   # The window is named before it is mapped, and cannot take the focus till then.
-  for _ in $(seq 100); do
-    xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable' && break
+  until xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable'; do
+    game_still_starting
     sleep 0.1
   done
   xdotool windowfocus --sync "$wid"
+  # The window stays black until the first frame, and the game reads no key
+  # before it: a key held and let go meanwhile is never seen. The cockpit
+  # along the bottom is in every frame.
+  until [ "$(import -display "$DISPLAY" -window "$wid" -crop 800x120+0+480 +repage miff:- 2>/dev/null |
+             convert - -format '%[fx:mean>0]' info: 2>/dev/null)" = 1 ]; do
+    game_still_starting
+    sleep 0.05
+  done
 }
 
 # Ends a measuring script at once when any of the files after BUILD is not
@@ -104,7 +117,6 @@ start_game() {
   (cd "$data" && exec "$binary") >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
   focus_game_window
-  sleep 0.3
 }
 
 # Holds a key down for the given seconds: longer than a frame, or the game never sees it.
@@ -120,14 +132,11 @@ shot() {
   import -display "$DISPLAY" -window root "$1"
 }
 
-# Waits for the game to end and prints its exit status.
-game_status() {
-  local status=0
-  for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+# Waits for the game to end and sets status to its exit status. Not to be
+# called in $(...): a subshell cannot wait for its parent's child, and bash
+# then gives -1 for a game still running when the subshell began.
+wait_for_game() {
+  status=0
   wait "$game_pid" || status=$?
   game_pid=""
-  echo "$status"
 }

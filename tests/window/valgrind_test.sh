@@ -38,7 +38,7 @@ hold space 0.5
 hold a 0.5
 hold c 0.5
 hold Escape 1
-status=$(game_status)
+wait_for_game
 
 if [ "$status" != 0 ]; then
   fail "the game under valgrind ended with status $status (99: valgrind found errors)"

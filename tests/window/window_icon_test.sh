@@ -16,5 +16,6 @@ parent=$(xwininfo -id "$wid" -tree | awk '/Parent window id/ {print $4}')
 "$reader" "$wid" "$icon" >"$work/icon.log" || fail "the window's icon is not the emblem: $(cat "$work/icon.log")"
 
 hold Escape 0.2
-[ "$(game_status)" = 0 ] || fail "the game did not end with 0"
+wait_for_game
+[ "$status" = 0 ] || fail "the game did not end with 0"
 echo "PASS: the window's icon is the emblem of $icon"

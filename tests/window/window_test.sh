@@ -35,6 +35,6 @@ changed=$(compare -metric AE "$work/before_text.png" "$work/after_text.png" null
 [ "${changed%% *}" -gt 20 ] || fail "the debug text did not change while Up was held ($changed pixels)"
 
 hold Escape 0.2
-status=$(game_status)
+wait_for_game
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"
 echo "PASS: window at $depth bits"
