@@ -20,12 +20,13 @@
 #include <cstring>
 #include <string>
 
-#include "assets.h"
-#include "frame_loop.h"
+#include "artwork/assets.h"
+#include "program/frame_loop.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 #include "world/seed.h"
 
+#include "artwork/asset_loading.h"
 #include "plain_frame.h"
 #include "world_setup.h"
 

@@ -5,7 +5,7 @@
 // Escape ends it.
 #include <allegro.h>
 
-#include "start_up.h"
+#include "program/start_up.h"
 
 int main()
 {

@@ -4,9 +4,9 @@
 // game's frames against these.
 #include <allegro.h>
 
-#include "assets.h"
+#include "artwork/asset_loading.h"
 #include "plain_frame.h"
-#include "start_up.h"
+#include "program/start_up.h"
 #include "world/seed.h"
 
 int main()

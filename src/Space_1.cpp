@@ -2,9 +2,9 @@
 // artwork, seed the star system, fly until Escape, release everything.
 #include <allegro.h>
 
-#include "assets.h"
-#include "frame_loop.h"
-#include "start_up.h"
+#include "artwork/asset_loading.h"
+#include "program/frame_loop.h"
+#include "program/start_up.h"
 #include "world/seed.h"
 
 int main()

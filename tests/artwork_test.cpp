@@ -17,11 +17,11 @@
 
 #include <unistd.h>
 
-#include "data_files.h"
+#include "artwork/data_files.h"
+#include "artwork/sprite_atlas.h"
 #include "file_bytes.h"
 #include "headless.h"
 #include "instruments/cockpit_layout.h"
-#include "sprite_atlas.h"
 #include "world/numbers.h"
 
 namespace {

@@ -21,8 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "asset_checks.h"
-#include "assets.h"
+#include "artwork/asset_checks.h"
+#include "artwork/asset_loading.h"
+#include "artwork/assets.h"
+#include "artwork/decoding.h"
 #include "font_grid.h"
 #include "headless.h"
 #include "picture_bytes.h"

@@ -2,7 +2,7 @@
 // drawn, where the picture and the blip land, and what covers what.
 #include <gtest/gtest.h>
 
-#include "assets.h"
+#include "artwork/assets.h"
 #include "flight_view/celestial_bodies.h"
 #include "headless.h"
 #include "world/flight_model.h"

@@ -5,8 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "assets.h"
-#include "frame_loop.h"
+#include "artwork/assets.h"
 #include "headless.h"
 #include "instruments/cockpit_panel.h"
 #include "instruments/position_readout.h"
@@ -14,6 +13,7 @@
 #include "instruments/scanner.h"
 #include "instruments/system_map.h"
 #include "instruments/velocity_gauge.h"
+#include "program/frame_loop.h"
 #include "world/numbers.h"
 #include "world/records.h"
 #include "world/seed.h"

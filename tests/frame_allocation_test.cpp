@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "assets.h"
-#include "controls.h"
-#include "frame_loop.h"
+#include "artwork/assets.h"
 #include "headless.h"
+#include "program/frame_loop.h"
+#include "world/control_state.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 #include "world/seed.h"

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "assets.h"
-#include "controls.h"
-#include "frame_loop.h"
+#include "artwork/assets.h"
+#include "artwork/run_length_copies.h"
+#include "drawing/unturned_sprite.h"
 #include "headless.h"
-#include "unturned_sprite.h"
+#include "program/controls.h"
+#include "program/frame_loop.h"
+#include "world/control_state.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 #include "world/seed.h"

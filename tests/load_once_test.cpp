@@ -17,8 +17,9 @@
 #include <mutex>
 #include <string>
 
-#include "assets.h"
-#include "byte_reader.h"
+#include "artwork/asset_loading.h"
+#include "artwork/assets.h"
+#include "artwork/byte_reader.h"
 #include "file_bytes.h"
 #include "headless.h"
 

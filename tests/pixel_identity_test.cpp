@@ -10,11 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "assets.h"
-#include "frame_loop.h"
+#include "artwork/assets.h"
+#include "artwork/run_length_copies.h"
+#include "drawing/unturned_sprite.h"
 #include "headless.h"
 #include "plain_frame.h"
-#include "unturned_sprite.h"
+#include "program/frame_loop.h"
 #include "world/records.h"
 #include "world/seed.h"
 

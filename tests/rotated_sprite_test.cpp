@@ -5,8 +5,8 @@
 
 #include <climits>
 
+#include "drawing/rotated_sprite.h"
 #include "headless.h"
-#include "rotated_sprite.h"
 
 namespace {
 

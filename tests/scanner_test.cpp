@@ -2,11 +2,11 @@
 // the bracket and the five lines go, and in which colours.
 #include <gtest/gtest.h>
 
-#include "assets.h"
-#include "controls.h"
-#include "frame_loop.h"
+#include "artwork/assets.h"
 #include "headless.h"
 #include "instruments/scanner.h"
+#include "program/frame_loop.h"
+#include "world/control_state.h"
 #include "world/records.h"
 #include "world/seed.h"
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
+#include "display/screen_copy.h"
 #include "headless.h"
-#include "screen_copy.h"
 
 namespace {
 

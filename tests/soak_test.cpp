@@ -14,10 +14,9 @@
 #include <random>
 #include <string>
 
-#include "assets.h"
-#include "controls.h"
-#include "frame_loop.h"
 #include "headless.h"
+#include "program/frame_loop.h"
+#include "world/control_state.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "assets.h"
+#include "artwork/assets.h"
 #include "headless.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "assets.h"
+#include "artwork/assets.h"
 #include "flight_view/star_field.h"
 #include "headless.h"
 #include "world/flight_model.h"

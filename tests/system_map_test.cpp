@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "assets.h"
-#include "frame_loop.h"
+#include "artwork/assets.h"
 #include "headless.h"
 #include "instruments/system_map.h"
+#include "program/frame_loop.h"
 #include "world/flight_model.h"
 #include "world/numbers.h"
 #include "world/records.h"

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "assets.h"
+#include "artwork/asset_loading.h"
+#include "artwork/assets.h"
+#include "artwork/run_length_copies.h"
+#include "drawing/unturned_sprite.h"
 #include "headless.h"
-#include "unturned_sprite.h"
 
 namespace {
 

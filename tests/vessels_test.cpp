@@ -4,14 +4,15 @@
 
 #include <cmath>
 
-#include "assets.h"
-#include "controls.h"
+#include "artwork/assets.h"
+#include "artwork/run_length_copies.h"
+#include "drawing/unturned_sprite.h"
 #include "flight_view/celestial_bodies.h"
 #include "flight_view/star_field.h"
 #include "flight_view/vessels.h"
-#include "frame_loop.h"
 #include "headless.h"
-#include "unturned_sprite.h"
+#include "program/frame_loop.h"
+#include "world/control_state.h"
 #include "world/flight_model.h"
 #include "world/numbers.h"
 #include "world/records.h"

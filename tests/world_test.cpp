@@ -5,9 +5,9 @@
 #include <cstring>
 #include <set>
 
-#include "controls.h"
+#include "drawing/screen_coords.h"
 #include "headless.h"
-#include "screen_coords.h"
+#include "world/control_state.h"
 #include "world/flight_model.h"
 #include "world/numbers.h"
 #include "world/records.h"

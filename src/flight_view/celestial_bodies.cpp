@@ -4,10 +4,10 @@
 
 #include <allegro.h>
 
-#include "assets.h"
-#include "body_looks.h"
-#include "screen_coords.h"
-#include "unturned_sprite.h"
+#include "artwork/assets.h"
+#include "artwork/body_looks.h"
+#include "drawing/screen_coords.h"
+#include "drawing/unturned_sprite.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 

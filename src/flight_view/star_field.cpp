@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "assets.h"
+#include "artwork/assets.h"
 #include "world/flight_model.h"
 #include "world/numbers.h"
 #include "world/records.h"

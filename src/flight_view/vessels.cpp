@@ -2,9 +2,9 @@
 // turned to its heading, and the player's own ship at its fixed point.
 #include "flight_view/vessels.h"
 
-#include "assets.h"
-#include "rotated_sprite.h"
-#include "screen_coords.h"
+#include "artwork/assets.h"
+#include "drawing/rotated_sprite.h"
+#include "drawing/screen_coords.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 

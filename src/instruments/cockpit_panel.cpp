@@ -4,9 +4,9 @@
 
 #include <allegro.h>
 
-#include "assets.h"
+#include "artwork/assets.h"
+#include "drawing/unturned_sprite.h"
 #include "instruments/cockpit_layout.h"
-#include "unturned_sprite.h"
 
 void Draw_GUI(int code)
 {

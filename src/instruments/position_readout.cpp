@@ -3,8 +3,8 @@
 
 #include <allegro.h>
 
-#include "assets.h"
-#include "print_text.h"
+#include "artwork/assets.h"
+#include "drawing/print_text.h"
 #include "world/numbers.h"
 #include "world/records.h"
 

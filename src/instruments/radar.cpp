@@ -4,10 +4,10 @@
 
 #include <allegro.h>
 
-#include "assets.h"
+#include "artwork/assets.h"
+#include "drawing/screen_coords.h"
+#include "drawing/unturned_sprite.h"
 #include "instruments/cockpit_layout.h"
-#include "screen_coords.h"
-#include "unturned_sprite.h"
 
 void DrawRadar(int ox, int oy)
 {

@@ -4,9 +4,9 @@
 
 #include <allegro.h>
 
-#include "assets.h"
-#include "screen_coords.h"
-#include "unturned_sprite.h"
+#include "artwork/assets.h"
+#include "drawing/screen_coords.h"
+#include "drawing/unturned_sprite.h"
 #include "world/records.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <allegro.h>
 
-#include "assets.h"
-#include "body_looks.h"
+#include "artwork/assets.h"
+#include "artwork/body_looks.h"
+#include "drawing/rotated_sprite.h"
+#include "drawing/screen_coords.h"
+#include "drawing/unturned_sprite.h"
 #include "instruments/cockpit_layout.h"
-#include "rotated_sprite.h"
-#include "screen_coords.h"
-#include "unturned_sprite.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 

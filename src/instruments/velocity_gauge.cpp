@@ -4,7 +4,7 @@
 
 #include <allegro.h>
 
-#include "assets.h"
+#include "artwork/assets.h"
 #include "instruments/cockpit_layout.h"
 #include "world/numbers.h"
 

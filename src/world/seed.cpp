@@ -2,7 +2,7 @@
 // and one other ship waiting some 1900 units away.
 #include "world/seed.h"
 
-#include "controls.h"
+#include "world/control_state.h"
 #include "world/records.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "artwork/asset_checks.h"
 #include "file_bytes.h"
-#include "asset_checks.h"
 
 namespace {
 

@@ -7,8 +7,10 @@
 #include <climits>
 #include <cstdlib>
 
-#include "assets.h"
-#include "unturned_sprite.h"
+#include "artwork/asset_loading.h"
+#include "artwork/assets.h"
+#include "artwork/run_length_copies.h"
+#include "drawing/unturned_sprite.h"
 #include "world/seed.h"
 
 namespace {

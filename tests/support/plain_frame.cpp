@@ -7,17 +7,18 @@
 
 #include <climits>
 
-#include "assets.h"
-#include "controls.h"
-#include "debug_text.h"
+#include "artwork/assets.h"
+#include "drawing/rotated_sprite.h"
+#include "drawing/screen_coords.h"
 #include "flight_view/star_field.h"
 #include "flight_view/vessels.h"
-#include "frame_loop.h"
 #include "instruments/position_readout.h"
 #include "instruments/radar.h"
 #include "instruments/velocity_gauge.h"
-#include "rotated_sprite.h"
-#include "screen_coords.h"
+#include "program/controls.h"
+#include "program/debug_text.h"
+#include "program/frame_loop.h"
+#include "world/control_state.h"
 #include "world/flight_model.h"
 #include "world/records.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "controls.h"
-#include "frame_loop.h"
+#include "program/frame_loop.h"
+#include "world/control_state.h"
 #include "world/flight_model.h"
 
 void Reset_World()

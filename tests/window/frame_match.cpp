@@ -12,8 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assets.h"
-#include "frame_loop.h"
+#include "artwork/asset_loading.h"
+#include "artwork/assets.h"
+#include "program/frame_loop.h"
 #include "world/seed.h"
 
 namespace {

@@ -19,7 +19,7 @@ trap cleanup EXIT
 # The game's data files, the font's first: every name in double quotes in
 # the one list of them, which the loader and the build read too.
 data_files() {
-  grep -o '"[^"]*"' "$(dirname "${BASH_SOURCE[0]}")/../../src/data_files.h" | tr -d '"'
+  grep -o '"[^"]*"' "$(dirname "${BASH_SOURCE[0]}")/../../src/artwork/data_files.h" | tr -d '"'
 }
 
 # The sizes of the desktop icons an install must carry, in pixels, as the

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "artwork/data_files.h"
 #include "bodies.h"
-#include "data_files.h"
 #include "looks.h"
 #include "sheets.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "data_files.h"
+#include "artwork/data_files.h"
 #include "sheets.h"
 
 namespace {

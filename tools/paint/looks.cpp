@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "sprite_atlas.h"
+#include "artwork/sprite_atlas.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "artwork/data_files.h"
 #include "bodies.h"
-#include "data_files.h"
 #include "sheets.h"
 #include "world/numbers.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data_files.h"
+#include "artwork/data_files.h"
 
 std::string Path_In(const char *dir, const char *name)
 {

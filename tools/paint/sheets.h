@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "artwork/sprite_atlas.h"
 #include "canvas.h"
-#include "sprite_atlas.h"
 
 // A full path in `dir`.
 std::string Path_In(const char *dir, const char *name);

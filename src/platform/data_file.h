@@ -1,0 +1,34 @@
+// The game's data files as the system keeps them: reading one whole without
+// waiting on it, its size, and the folder they are read from.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// What became of reading a data file.
+enum Data_File_Outcome {
+    DATA_FILE_READ,         // the bytes are the whole file
+    DATA_FILE_MISSING,      // nothing by that name
+    DATA_FILE_NOT_PLAIN,    // a folder, a pipe, a device...: the detail says which
+    DATA_FILE_TOO_LARGE,    // larger than the limit asked for
+    DATA_FILE_CANNOT_OPEN,  // the detail is the system's reason
+    DATA_FILE_CANNOT_READ,  // the detail is the system's reason, or "it ended early"
+};
+
+struct Data_File_Reading {
+    Data_File_Outcome outcome;
+    const char *detail;   // what the file is instead, or why it failed; "" when read
+};
+
+// Reads the file `name` (relative to the current folder) whole into `bytes`.
+// Only a plain file is read: nothing here waits on a pipe's writer or a
+// device, not even when the file is swapped for one midway. A file larger
+// than `size_limit` bytes is refused unread.
+Data_File_Reading Read_Data_File(const char *name, int64_t size_limit, std::vector<unsigned char> &bytes);
+
+// The size in bytes of the file `name`; 0 when it cannot be told.
+int64_t Data_File_Size(const char *name);
+
+// The current folder's full name into `folder` (`size` bytes with the end);
+// false when the system cannot give it in that room.
+bool Current_Folder(char *folder, int size);

@@ -1,0 +1,104 @@
+// Start-up: the library, the window at the desktop's depth, the sheets set
+// loading, then the timer with the retrace tick, the keyboard and the mouse.
+#include "program/start_up.h"
+
+#include <allegro.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "artwork/asset_loading.h"
+#include "artwork/decoding.h"
+#include "display/retrace_wait.h"
+#include "platform/display_loss.h"
+#include "platform/timer_slack.h"
+#include "platform/window_icon.h"
+
+namespace {
+
+const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testing]";
+
+// The fewest bits a pixel the desktop may have: 15-bit colour and up.
+constexpr int LOWEST_DEPTH = 15;
+
+// How late the library's input thread may wake. It sleeps a millisecond at a
+// time but reads the input only once ten milliseconds have gathered, and each
+// wake-up costs the processor; with this slack the system can let its sleeps
+// run on, and the input is read at most 4 ms later than without.
+constexpr int64_t INPUT_THREAD_SLACK_NS = 4000000;
+
+// Starts the library. The input thread it starts takes the timer slack of
+// the thread that starts it, so the slack is lent for this call alone: the
+// game's own thread and the timer thread keep their precise sleeps.
+int Start_Library()
+{
+    const int64_t precise = Lend_Timer_Slack(INPUT_THREAD_SLACK_NS);
+    const int result = allegro_init();
+    Take_Back_Timer_Slack(precise);
+    return result;
+}
+
+}  // namespace
+
+void Exit_With_Message(const char *why)
+{
+    // No sheet may still be loading while the library shuts down.
+    Release_Assets();
+    std::fprintf(stderr, "%s\n", why);
+    allegro_message("%s\n", why);
+    std::exit(-1);
+}
+
+void Open_Window()
+{
+    End_When_The_Display_Is_Lost();
+    Set_Window_Icon();
+    if (Start_Library() != 0)
+        Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
+
+    int depth = desktop_color_depth();
+    if (depth == 0)
+        depth = 32;
+    // A palette desktop cannot show the artwork: the library's conversion
+    // for one leaves a few dozen colours, and at 8 bits its translucency
+    // would need a colour map of its own.
+    if (depth < LOWEST_DEPTH) {
+        char why[128];
+        std::snprintf(why, sizeof why,
+                      "Vasteron cannot start: the desktop has %d-bit colour; it needs 15 bits or more", depth);
+        Exit_With_Message(why);
+    }
+    set_color_depth(depth);
+
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0)
+        Exit_With_Message(allegro_error[0] ? allegro_error : "Vasteron cannot open its 800 x 600 window");
+    set_window_title(WINDOW_TITLE);
+}
+
+void Install_Devices()
+{
+    install_timer();
+    Start_Retrace_Tick();
+    // Without a keyboard Escape could never end the game.
+    if (install_keyboard() != 0)
+        Exit_With_Message("Vasteron cannot start: the keyboard could not be installed");
+    install_mouse();
+    set_mouse_sprite(NULL);
+    show_os_cursor(1);
+    position_mouse(10, 10);
+}
+
+void init()
+{
+    Open_Window();
+    // The sheets load while the devices go in; the game takes them after.
+    Start_Loading_Sheets();
+    Install_Devices();
+}
+
+void deinit()
+{
+    clear_keybuf();
+}
+
