@@ -83,4 +83,5 @@ cmake -S . -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE
   -DVASTERON_TESTS=OFF -DVASTERON_WERROR=ON -DVASTERON_WINDOWS_ALLEGRO="$allegro" \
   -DVASTERON_PAINTED="$out/paint" >/dev/null
 cmake --build "$out/game" -j"$jobs" --target vasteron_windows_zip
+cp "$out"/game/vasteron-*-windows-x64.zip "$out"/
 ls "$out"/vasteron-*-windows-x64.zip
