@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows game under Wine shows 70 frames a second (68 to 72), as on
-# Linux: counted from its own frame counter on two screenshots some seconds
+# Linux: counted from its own frame counter on two screenshots eight seconds
 # apart. Wine's retrace wait for the library's DirectDraw drivers returned at
 # once, and the game ran three to five times too fast.
 # usage: frame_rate_test.sh ZIP WINEPREFIX READ_DEBUG_TEXT
@@ -23,8 +23,15 @@ count_at() {   # screenshot -> the time of the shot and the frame count
        "$("$read_debug_text" "$work/$1.bmp" "$game_dir/info_font_1.pcx" 1)"
 }
 
-read -r t_start n_start < <(count_at first)
-sleep 4
+# Counted from a second after the start, when the loading is done, and over
+# eight seconds, so that the time a screenshot takes counts for little.
+sleep 1
+for _ in $(seq 20); do
+  read -r t_start n_start < <(count_at first)
+  [ -n "$n_start" ] && break
+  sleep 0.2
+done
+sleep 8
 read -r t_end n_end < <(count_at second)
 [ -n "$n_start" ] && [ -n "$n_end" ] || fail "could not read the frame counter"
 fps=$(awk -v n0="$n_start" -v n1="$n_end" -v t0="$t_start" -v t1="$t_end" \

@@ -68,6 +68,9 @@ start_windows_game() {
   (cd "$dir" && exec timeout -k 5 60 "$WINE" ./vasteron.exe) >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
   focus_game_window
+  # The library's GDI driver pauses the game while Windows deems it in the
+  # background: openbox is asked to make it the active window.
+  xdotool windowactivate --sync "$wid"
   sleep 0.3
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Windows game under Wine, started without its data or with a damaged
-# data file: the message names the file (and, for a missing one, the folder
+# The Windows game under Wine, started without its data, with a damaged data
+# file, or with a folder or a named pipe in a file's place: the message names
+# the file (and, for a missing one, the folder
 # it looked in, as Windows names it), it goes to standard error and into a
 # message box, and once the test has closed the box the game ends with -1
 # (255).
@@ -14,26 +15,33 @@ start_wine "$prefix"
 unzip_game "$zip"
 game=$game_dir
 
-# Starts the game in a folder and waits for its message box, which has the
-# window's title and is smaller than the window; closes it with Return and
-# sets status. Standard error is left in $work/game.err.
+# Starts the game in a folder, waits for its message box, which has the
+# window's title and is smaller than the window, and closes it with Return;
+# sets status. Windows of that title come and go while the game starts, and
+# Return goes once to each box seen, and the game must not end before a box
+# was seen. Standard error is left in $work/game.err.
 run_until_box_closed() {
   (cd "$1" && exec timeout -k 5 60 "$WINE" "$game/vasteron.exe") >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  local box=""
-  for _ in $(seq 200); do
+  local seen=""
+  for _ in $(seq 150); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      [ -n "$seen" ] || fail "the game ended without a message box: $(cat "$work/game.err")"
+      break
+    fi
     for w in $(xdotool search --name '^Vasteron 0\.0\.0\.1a - ' 2>/dev/null); do
       xwininfo -id "$w" 2>/dev/null | grep -q 'IsViewable' || continue
-      [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" != 800 ] && box=$w
+      [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" = 800 ] && continue
+      [ "$w" = "$seen" ] && continue
+      seen=$w
+      # A real key press to the focused box: a key sent to the box's window
+      # itself loses its release when the press closes the box, and Wine
+      # then holds Return down into the next game's box.
+      xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Return 2>/dev/null || true
     done
-    [ -n "$box" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended without a message box: $(cat "$work/game.err")"
-    sleep 0.1
+    sleep 0.2
   done
-  [ -n "$box" ] || fail "no message box appeared: $(cat "$work/game.err")"
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its message box was closed"
-  xdotool windowfocus --sync "$box"
-  xdotool key --window "$box" Return
+  [ -n "$seen" ] || fail "no message box appeared: $(cat "$work/game.err")"
   status=$(windows_game_status)
 }
 
@@ -60,10 +68,26 @@ tr -d '\r' <"$work/game.err" | grep -qxF "cannot load Star_Types.bmp: file is mi
 
 # A damaged one: cut short.
 mv "$work/Star_Types.bmp" "$game/"
+cp "$game/Gui_radar_stuff.bmp" "$work/unzipped_copy_of_radar.bmp"
 head -c 100 "$game/Gui_radar_stuff.bmp" >"$work/short.bmp"
 mv "$work/short.bmp" "$game/Gui_radar_stuff.bmp"
 run_until_box_closed "$game"
 [ "$status" = 255 ] || fail "a truncated file ended the game with status $status"
 tr -d '\r' <"$work/game.err" | grep -qxF "cannot load Gui_radar_stuff.bmp: file is truncated" \
   || fail "standard error was: $(cat "$work/game.err")"
-echo "PASS: a missing and a truncated data file are named, the missing one with its folder; the box closed, status 255"
+# Not a file on a disk: a folder, and a named pipe with no writer, which
+# Wine shows the game as a pipe; reading it could wait for ever.
+cp "$work/unzipped_copy_of_radar.bmp" "$game/Gui_radar_stuff.bmp"
+mv "$game/Star_Types.bmp" "$work/"
+mkdir "$game/Star_Types.bmp"
+run_until_box_closed "$game"
+[ "$status" = 255 ] || fail "a folder ended the game with status $status"
+tr -d '\r' <"$work/game.err" | grep -qxF "cannot load Star_Types.bmp: is a folder, not a plain file" \
+  || fail "standard error was: $(cat "$work/game.err")"
+rmdir "$game/Star_Types.bmp"
+mkfifo "$game/Star_Types.bmp"
+run_until_box_closed "$game"
+[ "$status" = 255 ] || fail "a named pipe ended the game with status $status"
+tr -d '\r' <"$work/game.err" | grep -qxF "cannot load Star_Types.bmp: is a named pipe, not a plain file" \
+  || fail "standard error was: $(cat "$work/game.err")"
+echo "PASS: a missing, a truncated, a folder and a pipe data file are named, the missing one with its folder; the box closed, status 255"
