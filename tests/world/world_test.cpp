@@ -335,4 +335,25 @@ TEST(Numerics, TruncGoesTowardZeroAndSaturates)
     EXPECT_EQ(Clip_Coord(5000000000LL), COORD_LIMIT);
 }
 
+// Only whole units of a heading turn a picture, and a turn and a half looks
+// as half a turn does. Worked out by hand: truncate toward zero, then fold
+// into 0..255.
+TEST(Numerics, HeadingUnitsFoldIntoOneTurn)
+{
+    struct Case {
+        double heading;
+        int units;
+    } cases[] = {
+        {0, 0},     {255.9, 255}, {256, 0},    {300.5, 44},  {1000, 232},
+        {-0.5, 0},  {-1, 255},    {-64, 192},  {-256, 0},    {-257.9, 255},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Heading_Units(c.heading), c.units) << c.heading;
+    // Headings no int holds still give a unit of the turn.
+    for (double huge : {3e9, -3e9, 1e30, -1e30}) {
+        EXPECT_GE(Heading_Units(huge), 0) << huge;
+        EXPECT_LE(Heading_Units(huge), 255) << huge;
+    }
+}
+
 }  // namespace

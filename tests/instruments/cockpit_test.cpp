@@ -46,13 +46,18 @@ constexpr int NONE_LAST = 0;
 
 // The overlay's bar artwork stands in as one marker colour over the whole
 // gauge and a column either side; every row is then either wholly black
-// (covered) or wholly marker (shown) across columns 138-148.
+// (covered) or wholly marker (shown) across columns 138-148. The rows are
+// worked out by hand from the gauge's rule: forward, rows 486 to
+// trunc(526 - 8 v) are covered, so the fraction of 526 - 8 v is what drops.
 TEST_F(Cockpit, GaugeShowsTheRowsOfEachVelocity)
 {
     const Gauge_Case cases[] = {
         {0.0f, NONE_FIRST, NONE_LAST, NONE_FIRST, NONE_LAST},
+        {0.0625f, 526, 526, NONE_FIRST, NONE_LAST},   // 526 - 8 v = 525.5
         {0.125f, 526, 526, NONE_FIRST, NONE_LAST},
         {1.0f, 519, 526, NONE_FIRST, NONE_LAST},
+        {1.0625f, 518, 526, NONE_FIRST, NONE_LAST},   // 517.5
+        {4.99f, 487, 526, NONE_FIRST, NONE_LAST},     // 486.08
         {5.0f, 487, 526, NONE_FIRST, NONE_LAST},
         {5.125f, 486, 526, NONE_FIRST, NONE_LAST},
         {5000.0f, 486, 526, NONE_FIRST, NONE_LAST},

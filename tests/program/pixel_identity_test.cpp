@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "artwork/assets.h"
 #include "artwork/run_length_copies.h"
@@ -153,9 +154,59 @@ TEST_P(Pixel_Identity, EveryViewOfAScriptedFlightIsThePlainCallsFrame)
 }
 
 // What the faster path draws is the copy made at load, not the picture as it
-// is now: a change to a sprite shows only once the copies are made again. So
-// the frames above did come from the copies, and not from draw_sprite.
-TEST_P(Pixel_Identity, TheGameDrawsFromTheCopiesMadeAtLoad)
+// is now: a change to a picture shows only once the copies are made again.
+// So with every picture that is drawn unturned painted over after its copy
+// was made, the game's frames of the whole flight are still the plain calls'
+// frames of the pictures as loaded. The two turned pictures, the ships and
+// the map arrow, are drawn from the pictures themselves and stay as they are.
+TEST_P(Pixel_Identity, TheGameDrawsEveryUnturnedPictureFromItsCopy)
+{
+    const int mark = makecol(20, 250, 30);   // solid, not the mask colour
+    std::vector<BITMAP *> unturned = {WallPaper, Info_Bracket};
+    for (BITMAP **sprite : SPRITE_BITMAPS)
+        if (*sprite != Sprite_SpaceShip_PLAYER && *sprite != Zoom_Ship_Icon)
+            unturned.push_back(*sprite);
+    // The sprites are cut from the sheets: the sheets as loaded, to go back to.
+    std::vector<BITMAP *> sheets, as_loaded;
+    for (BITMAP **sheet : SHEET_BITMAPS) {
+        sheets.push_back(*sheet);
+        as_loaded.push_back(create_bitmap((*sheet)->w, (*sheet)->h));
+        blit(*sheet, as_loaded.back(), 0, 0, 0, 0, (*sheet)->w, (*sheet)->h);
+    }
+
+    for (const Flight_Step &step : FLIGHT) {
+        if (!std::isnan(step.x))
+            Place_Player(step.x, step.y);
+        if (!std::isnan(step.velocity))
+            Space_Vessel[PLAYER].velocity = step.velocity;
+        for (int i = 0; i < step.frames && !HasFailure(); i++) {
+            Hold_Keys(step.keys);
+            Save_World(*before_);
+            for (std::size_t s = 0; s < sheets.size(); s++)
+                blit(as_loaded[s], sheets[s], 0, 0, 0, 0, sheets[s]->w, sheets[s]->h);
+            std::srand(1);
+            Plain_Frame_Pass();
+            blit(Buffer, plain_buffer_, 0, 0, 0, 0, Buffer->w, Buffer->h);
+            blit(RadarWindow, plain_radar_, 0, 0, 0, 0, RadarWindow->w, RadarWindow->h);
+
+            Restore_World(*before_);
+            for (BITMAP *picture : unturned)
+                clear_to_color(picture, mark);
+            std::srand(1);
+            Run_Frame_Pass();
+            int row;
+            EXPECT_TRUE(Same_Bytes(Buffer, plain_buffer_, row))
+                << step.what << ", frame " << i << ": a picture was not drawn from its copy, from row " << row;
+            EXPECT_TRUE(Same_Bytes(RadarWindow, plain_radar_, row))
+                << step.what << ", frame " << i << ": a blip was not drawn from its copy, from row " << row;
+        }
+    }
+    for (BITMAP *b : as_loaded)
+        destroy_bitmap(b);
+}
+
+// Made again, the copies hold the picture as it is now.
+TEST_P(Pixel_Identity, CopiesMadeAgainShowTheChangedPicture)
 {
     const int shield_mark = makecol(255, 0, 0);
     clear_to_color(SpaceShip_Shield_GRN, shield_mark);

@@ -164,32 +164,54 @@ INSTANTIATE_TEST_SUITE_P(WindowDepths, From_Memory, ::testing::Values(15, 16, 32
                              return std::to_string(info.param) + "bit";
                          });
 
+// The same 300 bytes in a file, read by the library's own reader, and in
+// memory, read by the byte reader; each step is taken on both and compared.
+class Byte_Reader_Pair : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Start_Headless(32);
+        for (int i = 0; i < 300; i++)
+            bytes_.push_back(static_cast<unsigned char>(i * 37 + 11));
+        const int fd = mkstemp(path_);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, bytes_.data(), bytes_.size()), static_cast<ssize_t>(bytes_.size()));
+        close(fd);
+        file_ = pack_fopen(path_, F_READ);
+        reader_ = Byte_Reader{bytes_.data(), bytes_.size(), 0};
+        memory_ = Open_Byte_Reader(reader_);
+        ASSERT_NE(file_, nullptr);
+        ASSERT_NE(memory_, nullptr);
+    }
+    void TearDown() override
+    {
+        if (file_)
+            pack_fclose(file_);
+        if (memory_)
+            pack_fclose(memory_);
+        unlink(path_);
+    }
+
+    template <typename Step>
+    void Both(const char *what, Step step)
+    {
+        const long from_file = step(file_), from_memory = step(memory_);
+        EXPECT_EQ(from_memory, from_file) << what;
+        EXPECT_EQ(pack_feof(memory_) != 0, pack_feof(file_) != 0) << "end after " << what;
+    }
+
+    Bytes bytes_;
+    char path_[40] = "/tmp/vasteron_byte_reader_XXXXXX";
+    Byte_Reader reader_{nullptr, 0, 0};
+    PACKFILE *file_ = nullptr;
+    PACKFILE *memory_ = nullptr;
+};
+
 // The packfile over bytes answers every call as the library's reader of the
 // same file does, up to and past the end.
-TEST(Byte_Reader, ReadsAsTheLibrarysFileReaderDoes)
+TEST_F(Byte_Reader_Pair, ReadsAsTheLibrarysFileReaderDoes)
 {
-    Start_Headless(32);
-    Bytes bytes;
-    for (int i = 0; i < 300; i++)
-        bytes.push_back(static_cast<unsigned char>(i * 37 + 11));
-    char path[] = "/tmp/vasteron_byte_reader_XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    close(fd);
-
-    PACKFILE *file = pack_fopen(path, F_READ);
-    Byte_Reader reader{bytes.data(), bytes.size(), 0};
-    PACKFILE *memory = Open_Byte_Reader(reader);
-    ASSERT_NE(file, nullptr);
-    ASSERT_NE(memory, nullptr);
-
-    // Each step on both, then everything that can be read back compared.
-    auto both = [&](const char *what, auto step) {
-        const long from_file = step(file), from_memory = step(memory);
-        EXPECT_EQ(from_memory, from_file) << what;
-        EXPECT_EQ(pack_feof(memory) != 0, pack_feof(file) != 0) << "end after " << what;
-    };
+    auto both = [this](const char *what, auto step) { Both(what, step); };
     both("a byte", [](PACKFILE *f) { return long(pack_getc(f)); });
     both("a little-endian word", [](PACKFILE *f) { return long(pack_igetw(f)); });
     both("a little-endian long", [](PACKFILE *f) { return long(pack_igetl(f)); });
@@ -209,10 +231,15 @@ TEST(Byte_Reader, ReadsAsTheLibrarysFileReaderDoes)
         return pack_fread(block, sizeof block, f);
     });
     both("a byte at the end", [](PACKFILE *f) { return long(pack_getc(f)); });
+}
 
-    pack_fclose(file);
-    pack_fclose(memory);
-    unlink(path);
+// A skip that lands exactly on the end succeeds, as the library's does.
+TEST_F(Byte_Reader_Pair, SkipsToExactlyTheEndAsTheLibrarysFileReaderDoes)
+{
+    Both("a byte", [](PACKFILE *f) { return long(pack_getc(f)); });
+    Both("a skip to exactly the end", [](PACKFILE *f) { return long(pack_fseek(f, 299)); });
+    Both("a skip of nothing at the end", [](PACKFILE *f) { return long(pack_fseek(f, 0)); });
+    Both("a byte at the end", [](PACKFILE *f) { return long(pack_getc(f)); });
 }
 
 }  // namespace
