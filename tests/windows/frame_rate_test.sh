@@ -40,6 +40,6 @@ echo "frames $n_start -> $n_end over $t_start .. $t_end: $fps per second"
 awk -v f="$fps" 'BEGIN { exit !(f >= 68 && f <= 72) }' || fail "frame rate $fps is outside 68 to 72"
 
 hold Escape 0.2
-status=$(windows_game_status)
+wait_for_windows_game
 [ "$status" = 0 ] || fail "Escape ended the game with $status"
 echo "PASS: $fps frames a second under Wine"

@@ -74,10 +74,11 @@ start_windows_game() {
   sleep 0.3
 }
 
-# Waits up to 20 s for the game to end and prints its exit status; ends it
-# by its process id when it does not.
-windows_game_status() {
-  local status=0
+# Waits up to 20 s for the game to end and sets status to its exit status;
+# ends it by its process id when it does not. Called in the test's own shell,
+# never in $(...), whose subshell cannot wait for the game.
+wait_for_windows_game() {
+  status=0
   for _ in $(seq 200); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
@@ -85,7 +86,6 @@ windows_game_status() {
   kill "$game_pid" 2>/dev/null || true
   wait "$game_pid" || status=$?
   game_pid=""
-  echo "$status"
 }
 
 # The window's drawing area as seen on the root: "WIDTHxHEIGHT+X+Y".

@@ -42,7 +42,7 @@ run_until_box_closed() {
     sleep 0.2
   done
   [ -n "$seen" ] || fail "no message box appeared: $(cat "$work/game.err")"
-  status=$(windows_game_status)
+  wait_for_windows_game
 }
 
 # Windows's name for a folder of this machine under Wine: drive Z: is the root.

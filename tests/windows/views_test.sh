@@ -42,6 +42,6 @@ check near_map a2
 check far_map 3
 
 hold Escape 0.2
-status=$(windows_game_status)
+wait_for_windows_game
 [ "$status" = 0 ] || fail "Escape ended the game with $status: $(cat "$work/game.err")"
 echo "PASS: the title and every view match at $depth bits; Escape ends with 0"
