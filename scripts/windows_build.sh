@@ -68,8 +68,8 @@ if [ "$(cat "$allegro/stamp" 2>/dev/null)" != "$stamp" ]; then
   cmake -S "$out/allegro-source" -B "$out/allegro-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DSHARED=OFF -DWANT_ALLEGROGL=OFF -DWANT_LOADPNG=OFF -DWANT_LOGG=OFF \
     -DWANT_JPGALLEG=OFF -DWANT_EXAMPLES=OFF -DWANT_TOOLS=OFF -DWANT_TESTS=OFF -DWANT_DOCS=OFF \
-    -DCMAKE_INSTALL_PREFIX="$allegro" >"$out/allegro-configure.log"
-  cmake --build "$out/allegro-build" -j"$jobs" >"$out/allegro-build.log"
+    -DCMAKE_INSTALL_PREFIX="$allegro" >"$out/allegro-configure.log" 2>&1
+  cmake --build "$out/allegro-build" -j"$jobs" >"$out/allegro-build.log" 2>&1
   cmake --install "$out/allegro-build" >/dev/null
   echo "$stamp" >"$allegro/stamp"
 fi
