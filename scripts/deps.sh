@@ -2,6 +2,7 @@
 # Installs the Debian packages that Vasteron needs and this machine lacks.
 #   scripts/deps.sh play   what building and playing needs
 #   scripts/deps.sh test   that, plus the test, benchmark and packaging tools
+#   scripts/deps.sh windows   what cross-building for Windows and its tests under Wine need
 # Uses sudo when not run as root. Installs nothing when all is present.
 set -euo pipefail
 
@@ -16,10 +17,17 @@ test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
       libxtst-dev libxdamage-dev imagemagick valgrind clang libclang-rt-dev dpkg-dev file
       lintian appstream desktop-file-utils groff man-db openbox mount)
 
+# The Windows build: the MinGW-w64 cross compilers (the POSIX-thread flavour,
+# whose C++ runtime has std::thread), patch and zip; Wine, Xvfb, xdotool and
+# ImageMagick run and look at the game under Wine.
+windows=("${play[@]}" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 patch zip
+         wine64 xvfb xdotool x11-utils imagemagick openbox)
+
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;
   test) wanted=("${test[@]}") ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  windows) wanted=("${windows[@]}") ;;
+  *) echo "usage: $0 play|test|windows" >&2; exit 2 ;;
 esac
 
 missing=()

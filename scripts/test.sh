@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
 # Builds Vasteron and runs every test: the unit and drawing tests, the real
-# window in a private X server, installing and packaging, a brief run of the
-# frame benchmark, the same unit and drawing tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run of
-# the checks that guard the picture readers. Every build treats a compiler
-# warning as an error.
+# window in a private X server, the Windows game under Wine, installing and
+# packaging, a brief run of the frame benchmark, the same unit and drawing
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# short fuzzing run of the checks that guard the picture readers. Every build
+# treats a compiler warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASTERON_WERROR=ON >/dev/null
+# The Windows game, cross-built, and its tests under Wine, where the cross
+# compiler and Wine can be installed.
+if scripts/deps.sh windows; then
+  scripts/windows_build.sh >/dev/null
+  windows_build=$PWD/build/windows
+else
+  echo "SKIP: the Windows tests: the cross compiler or wine64 cannot be installed here"
+  windows_build=""
+fi
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASTERON_WERROR=ON \
+  -DVASTERON_WINDOWS_BUILD="$windows_build" >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 

@@ -3,8 +3,8 @@
 #include "world/flight_model.h"
 
 #include <cmath>
-#include <cstdlib>
 
+#include "platform/random_draws.h"
 #include "world/numbers.h"
 #include "world/records.h"
 
@@ -102,5 +102,5 @@ float Radians_To_Heading(float radians)
 
 int randn(int n)
 {
-    return std::rand() % n + 1;
+    return Random_Draw() % n + 1;
 }

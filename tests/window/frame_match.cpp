@@ -2,8 +2,10 @@
 // headless from the same artwork: the game at rest at its start point, with
 // the given keys held. Every pixel must match except the frame count line,
 // which depends on when the screenshot was taken.
-// usage: frame_match SCREENSHOT.bmp DATA_DIR KEYS DEPTH
-//   KEYS: e.g. "1", "2", "3", "s"; DEPTH: the game's colour depth, 15, 16 or 32
+// usage: frame_match SCREENSHOT.bmp DATA_DIR KEYS DEPTH [X,Y,W,H]
+//   KEYS: e.g. "1", "2", "3", "s"; DEPTH: the game's colour depth, 15, 16 or 32;
+//   X,Y,W,H: a box left out, where a window system paints its pointer into
+//   the window itself (under X the pointer is no part of a screenshot)
 #include <allegro.h>
 #include <unistd.h>
 
@@ -64,7 +66,11 @@ bool Same(int pixel, int depth, int shot_pixel)
 
 int main(int argc, char **argv)
 {
-    if (argc != 5 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+    if ((argc != 5 && argc != 6) || install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+        return 2;
+    int left_out[4] = {0, 0, 0, 0};   // x, y, w, h
+    if (argc == 6 && std::sscanf(argv[5], "%d,%d,%d,%d", &left_out[0], &left_out[1], &left_out[2],
+                                 &left_out[3]) != 4)
         return 2;
     const int depth = std::atoi(argv[4]);
     if (depth != 15 && depth != 16 && depth != 32)
@@ -101,6 +107,9 @@ int main(int argc, char **argv)
         if (y >= 10 && y < 20)
             continue;   // "Frames Drawn: ..." differs by design
         for (int x = 0; x < 800; x++) {
+            if (x >= left_out[0] && x < left_out[0] + left_out[2] && y >= left_out[1] &&
+                y < left_out[1] + left_out[3])
+                continue;
             if (!Same(getpixel(Buffer, x, y), depth, getpixel(shot, x, y))) {
                 if (wrong++ == 0) {
                     first_x = x;

@@ -1,5 +1,6 @@
 // The desktop's icons: the logo's emblem at the sizes of the icon theme, as
-// PNG files, and at the window's icon size as XPM data for the library. Below
+// PNG files and together as the Windows program's .ico file, and at the
+// window's icon size as XPM data for the library. Below
 // 64 pixels the emblem's banded, ringed world and its glow would blur into a
 // smear, so the small sizes get a plainer emblem drawn to the pixel grid.
 #include "desktop_icon.h"
@@ -9,7 +10,9 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "ico_file.h"
 #include "marks.h"
 #include "png_file.h"
 #include "sheets.h"
@@ -88,6 +91,7 @@ Layer Paint_Icon_Of_Size(int size)
 int Save_Desktop_Icons(const char *dir)
 {
     int failed = 0;
+    std::vector<Layer> icons;
     for (int size : ICON_SIZES) {
         const std::string folder = std::string(dir) + "/hicolor/" + std::to_string(size) + "x" +
                                    std::to_string(size) + "/apps";
@@ -97,8 +101,10 @@ int Save_Desktop_Icons(const char *dir)
             std::fprintf(stderr, "vasteron_paint: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
             return 1;
         }
-        failed |= Write_Png((folder + "/vasteron.png").c_str(), Paint_Icon_Of_Size(size));
+        icons.push_back(Paint_Icon_Of_Size(size));
+        failed |= Write_Png((folder + "/vasteron.png").c_str(), icons.back());
     }
+    failed |= Write_Ico(Path_In(dir, "vasteron.ico").c_str(), icons);
     failed |= Write_Xpm(Path_In(dir, "vasteron.xpm").c_str(), "vasteron_xpm", Paint_Icon_Of_Size(WINDOW_ICON_SIZE));
     return failed;
 }

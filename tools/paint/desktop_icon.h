@@ -2,5 +2,6 @@
 #pragma once
 
 // Into `dir`: hicolor/SIZExSIZE/apps/vasteron.png for each size of the icon
-// theme, and vasteron.xpm for the window; 0 on success.
+// theme, the same sizes in vasteron.ico for the Windows program, and
+// vasteron.xpm for the window; 0 on success.
 int Save_Desktop_Icons(const char *dir);

@@ -1,0 +1,110 @@
+// Data files on Windows. Only a file on a disk is read: a bare name may also
+// be a device (CON, NUL, COM1 and their kin in every folder) or a folder, and
+// reading a console or a port may wait for ever. The kind is asked of the
+// opened handle, so a file swapped for something else after the look is
+// refused all the same.
+#include "platform/data_file.h"
+
+#include <windows.h>
+
+namespace {
+
+// The system's reason for the last failure, in a few words; fixed texts, so
+// that loading threads side by side need no buffer of their own.
+const char *Reason(DWORD error)
+{
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+        return "access is denied";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return "another program holds it";
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return "out of memory";
+    case ERROR_INVALID_NAME:
+        return "the name is not valid here";
+    default:
+        return "the system refused it";
+    }
+}
+
+bool Is_Missing(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// What an opened handle is when it is not a file on a disk.
+const char *Kind_Of(HANDLE file)
+{
+    switch (GetFileType(file)) {
+    case FILE_TYPE_PIPE:
+        return "a named pipe";
+    case FILE_TYPE_CHAR:
+        return "a device";
+    default:
+        return "something else";
+    }
+}
+
+}  // namespace
+
+Data_File_Reading Read_Data_File(const char *name, int64_t size_limit, std::vector<unsigned char> &bytes)
+{
+    WIN32_FILE_ATTRIBUTE_DATA look;
+    if (GetFileAttributesExA(name, GetFileExInfoStandard, &look) &&
+        (look.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {DATA_FILE_NOT_PLAIN, "a folder"};
+    const HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (Is_Missing(error))
+            return {DATA_FILE_MISSING, ""};
+        return {DATA_FILE_CANNOT_OPEN, Reason(error)};
+    }
+    Data_File_Reading reading{DATA_FILE_READ, ""};
+    LARGE_INTEGER size;
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        reading = {DATA_FILE_NOT_PLAIN, Kind_Of(file)};
+    } else if (!GetFileSizeEx(file, &size)) {
+        reading = {DATA_FILE_CANNOT_READ, Reason(GetLastError())};
+    } else if (size.QuadPart > size_limit) {
+        reading = {DATA_FILE_TOO_LARGE, ""};
+    } else {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+        // ReadFile takes at most 4 GB a call; the limit keeps files far below.
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            DWORD got = 0;
+            const DWORD want = static_cast<DWORD>(bytes.size() - done);
+            if (!ReadFile(file, bytes.data() + done, want, &got, nullptr)) {
+                reading = {DATA_FILE_CANNOT_READ, Reason(GetLastError())};
+                break;
+            }
+            if (got == 0) {
+                reading = {DATA_FILE_CANNOT_READ, "it ended early"};
+                break;
+            }
+            done += got;
+        }
+    }
+    CloseHandle(file);
+    return reading;
+}
+
+int64_t Data_File_Size(const char *name)
+{
+    WIN32_FILE_ATTRIBUTE_DATA look;
+    if (!GetFileAttributesExA(name, GetFileExInfoStandard, &look))
+        return 0;
+    return static_cast<int64_t>(look.nFileSizeHigh) << 32 | look.nFileSizeLow;
+}
+
+bool Current_Folder(char *folder, int size)
+{
+    if (size <= 0)
+        return false;
+    const DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(size), folder);
+    return length > 0 && length < static_cast<DWORD>(size);
+}

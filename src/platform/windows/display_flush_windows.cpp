@@ -1,0 +1,20 @@
+// The display on Windows: the library's GDI driver, which keeps the screen
+// in memory and copies the rows drawn into it to the window on a timer tick
+// of its own, 14 ms apart, so nothing of a frame waits on the game's thread.
+// Its DirectDraw drivers, which the library would try first, are left out:
+// under Wine their wait for the retrace returns at once and the game ran
+// unpaced, three to five times too fast; and their window thread and the
+// game's can wait on each other at exit.
+#include "platform/display_flush.h"
+
+#include <allegro.h>
+#include <winalleg.h>
+
+// The library's list of screen drivers, which set_gfx_mode() tries in turn.
+BEGIN_GFX_DRIVER_LIST
+    {GFX_GDI, &gfx_gdi, TRUE},
+END_GFX_DRIVER_LIST
+
+void Send_To_Display()
+{
+}
