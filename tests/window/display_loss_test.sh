@@ -8,21 +8,6 @@ source "$(dirname "$0")/lib.sh"
 mode=$1 tries=$2 binary=$3 data=$4
 message="Vasteron ends: the connection to the display was lost"
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-# Waits up to a second for the game to end; sets status and took (ms).
-ended_within_a_second() {
-  local since=$1
-  while kill -0 "$game_pid" 2>/dev/null && [ $(( $(now_ms) - since )) -le 1000 ]; do
-    sleep 0.02
-  done
-  took=$(( $(now_ms) - since ))
-  kill -0 "$game_pid" 2>/dev/null && fail "the game still ran ${took} ms after the display was lost"
-  status=0
-  wait "$game_pid" || status=$?
-  game_pid=""
-}
-
 [ "$mode" = windowkill ] && start_x 24
 slowest=0
 for try in $(seq "$tries"); do
@@ -35,7 +20,7 @@ for try in $(seq "$tries"); do
   else
     xdotool windowkill "$wid"
   fi
-  ended_within_a_second "$since"
+  ended_within_a_second "$since" "the display was lost"
   [ "$status" = 255 ] || fail "try $try: the game ended with status $status: $(cat "$work/game.err")"
   # Byte for byte: the shell's $(...) would drop a missing or doubled newline.
   printf '%s\n' "$message" | cmp -s - "$work/game.err" ||

@@ -13,8 +13,6 @@
 source "$(dirname "$0")/lib.sh"
 mode=$1 tries=$2 binary=$3 data=$4
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
 case "$mode" in
   TERM|INT|HUP) want_status=$(( 128 + $(kill -l "$mode") )) want_err="" ;;
   close) want_status=0 want_err="" ;;
@@ -40,15 +38,8 @@ for try in $(seq "$tries"); do
     destroy) xdotool windowclose "$wid" ;;
     *) kill -s "$mode" "$game_pid" ;;
   esac
-  while kill -0 "$game_pid" 2>/dev/null && [ $(( $(now_ms) - since )) -le 1000 ]; do
-    sleep 0.02
-  done
-  took=$(( $(now_ms) - since ))
-  kill -0 "$game_pid" 2>/dev/null && fail "try $try: the game still ran ${took} ms after $mode"
-  status=0
-  wait "$game_pid" || status=$?
-  kept=$(segments_made_by "$game_pid" | comm -23 - "$work/segments_before")
-  game_pid=""
+  ended_within_a_second "$since" "$mode (try $try)"
+  kept=$(segments_made_by "$ended_pid" | comm -23 - "$work/segments_before")
   [ "$status" = "$want_status" ] || fail "try $try: status $status, not $want_status: $(cat "$work/game.err")"
   [ "$(cat "$work/game.err")" = "$want_err" ] || fail "try $try: standard error was: $(cat "$work/game.err")"
   [ -z "$kept" ] || fail "try $try: the game's shared memory was kept (segment $kept)"

@@ -132,6 +132,23 @@ shot() {
   import -display "$DISPLAY" -window root "$1"
 }
 
+# Milliseconds on the clock, for how long the game takes to end.
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Waits up to a second from SINCE (ms) for the game to end, after WHAT;
+# fails when it still runs, else sets status, took (ms) and ended_pid, the
+# game's process id.
+ended_within_a_second() {
+  local since=$1 what=$2
+  while kill -0 "$game_pid" 2>/dev/null && [ $(( $(now_ms) - since )) -le 1000 ]; do
+    sleep 0.02
+  done
+  took=$(( $(now_ms) - since ))
+  kill -0 "$game_pid" 2>/dev/null && fail "the game still ran ${took} ms after $what"
+  ended_pid=$game_pid
+  wait_for_game
+}
+
 # Waits for the game to end and sets status to its exit status. Not to be
 # called in $(...): a subshell cannot wait for its parent's child, and bash
 # then gives -1 for a game still running when the subshell began.
