@@ -13,7 +13,9 @@ jobs=$(nproc)
 # The Windows game, cross-built, and its tests under Wine, where the cross
 # compiler and Wine can be installed.
 if scripts/deps.sh windows; then
+  started=$SECONDS
   scripts/windows_build.sh >/dev/null
+  echo "The Windows zip is built, in $(( SECONDS - started )) s: build/windows/$(cd build/windows && ls vasteron-*-windows-x64.zip)"
   windows_build=$PWD/build/windows
 else
   echo "SKIP: the Windows tests: the cross compiler or wine64 cannot be installed here"
