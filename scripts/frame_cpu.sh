@@ -90,8 +90,7 @@ key_presses() {
   local program=$1
   start_game "$data" "$program"
   "$key_to_screen" "$wid" "$presses" >"$work/keys.out" || fail "$program: no key to screen: $(cat "$work/keys.out")"
-  hold Escape 0.2
-  wait_for_game
+  quit_game
   [ "$status" = 0 ] || fail "$program ended with status $status after the key presses"
   read -r key_median key_p99 < <(awk '/^median/ { print $2, $4 }' "$work/keys.out")
 }

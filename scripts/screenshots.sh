@@ -161,6 +161,5 @@ go_to 1370 1150
 sleep 0.3
 save other_ship
 
-hold Escape 0.2
-wait_for_game
+quit_game
 [ "$status" = 0 ] || fail "the game did not end cleanly"

@@ -36,7 +36,6 @@ start_x 24
 start_game / "$work/vasteron-link"
 [ "$(xdotool getwindowname "$wid")" = "Vasteron 0.0.0.1a - [Engine Construction and Testing]" ] \
   || fail "the installed game opened no window of its own"
-hold Escape 0.2
-wait_for_game
+quit_game
 [ "$status" = 0 ] || fail "the installed game did not end with 0"
 echo "PASS: installed into $prefix, moved, and played"

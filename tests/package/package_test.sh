@@ -94,8 +94,7 @@ printf '#!/bin/sh\nexec chroot %q /usr/games/vasteron\n' "$root" >"$work/play"
 chmod +x "$work/play"
 start_x 24
 start_game / "$work/play"
-hold Escape 0.2
-wait_for_game
+quit_game
 [ "$status" = 0 ] || fail "the packaged game did not end with 0"
 
 in_root apt-get purge -y -q vasteron >"$work/purge.log" 2>&1 || fail "apt cannot purge it: $(tail -5 "$work/purge.log")"

@@ -34,9 +34,6 @@ for stop in $(seq 0 $((stops - 1))); do
   differing=$(compare -metric AE "$work/window_$stop.png" "$work/stop_$stop.ppm" null: 2>&1) || true
   [ "$differing" = 0 ] || fail "stop $stop: the window differs from the frame copied in $differing pixels"
 done
-hold Escape 0.2
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
+quit_game
 [ "$status" = 0 ] || fail "the game ended with status $status"
 echo "PASS: at each of $stops stops the window showed the frame copied last"

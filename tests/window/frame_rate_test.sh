@@ -20,7 +20,6 @@ fps=$(awk -v n0="$n_start" -v n1="$n_end" -v t0="$t_start" -v t1="$t_end" \
 echo "frames $n_start -> $n_end over $t_start .. $t_end: $fps per second"
 awk -v f="$fps" 'BEGIN { exit !(f >= 60 && f <= 75) }' || fail "frame rate $fps is outside 60 to 75"
 
-hold Escape 0.2
-wait_for_game
+quit_game
 [ "$status" = 0 ] || fail "Escape did not end the game with 0"
 echo "PASS: frame rate at $depth bits"

@@ -132,6 +132,15 @@ shot() {
   import -display "$DISPLAY" -window root "$1"
 }
 
+# Ends the game with Escape, held down until the game has ended, and sets
+# status to its exit status. The game reads the key once a frame, and a
+# frame under valgrind on a busy machine can take longer than any fixed hold.
+quit_game() {
+  xdotool keydown Escape
+  wait_for_game
+  xdotool keyup Escape
+}
+
 # Milliseconds on the clock, for how long the game takes to end.
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 

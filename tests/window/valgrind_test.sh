@@ -13,9 +13,12 @@ log=$work/valgrind.log
 trap 'status=$?; [ $status -ne 0 ] && cat "$log" "$work/xvfb.log" >&2; cleanup' EXIT
 
 # start_game runs one program by name: this one runs the game under valgrind.
+# valgrind runs one thread at a time; its fair scheduling hands that turn
+# round in order, so on a busy machine the library's input and timer threads,
+# which wake every millisecond, cannot keep the game's thread waiting.
 cat >"$work/under_valgrind" <<EOS
 #!/bin/sh
-exec valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible \
+exec valgrind --fair-sched=yes --leak-check=full --show-leak-kinds=definite,indirect,possible \
   --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=99 \
   --suppressions="$suppressions" --num-callers=30 --log-file="$log" "$binary"
 EOS
@@ -37,8 +40,7 @@ hold Down 1
 hold space 0.5
 hold a 0.5
 hold c 0.5
-hold Escape 1
-wait_for_game
+quit_game
 
 if [ "$status" != 0 ]; then
   fail "the game under valgrind ended with status $status (99: valgrind found errors)"

@@ -26,7 +26,6 @@ check scanner s
 check near_map a2
 check far_map 3
 
-hold Escape 0.2
-wait_for_game
+quit_game
 [ "$status" = 0 ] || fail "Escape did not end the game with 0"
 echo "PASS: every view matches at $depth bits"

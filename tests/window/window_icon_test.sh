@@ -15,7 +15,6 @@ parent=$(xwininfo -id "$wid" -tree | awk '/Parent window id/ {print $4}')
 [ "$parent" != "$(xwininfo -root | awk '/Window id/ {print $4}')" ] || fail "openbox did not frame the window"
 "$reader" "$wid" "$icon" >"$work/icon.log" || fail "the window's icon is not the emblem: $(cat "$work/icon.log")"
 
-hold Escape 0.2
-wait_for_game
+quit_game
 [ "$status" = 0 ] || fail "the game did not end with 0"
 echo "PASS: the window's icon is the emblem of $icon"

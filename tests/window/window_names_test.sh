@@ -31,7 +31,6 @@ machine=$(property WM_CLIENT_MACHINE STRING)
 title=$(property _NET_WM_NAME UTF8_STRING)
 [ "$title" = '"Vasteron 0.0.0.1a - [Engine Construction and Testing]"' ] || fail "_NET_WM_NAME is $title"
 
-hold Escape 0.2
-wait_for_game
+quit_game
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"
 echo "PASS: the window's class, process, machine and UTF-8 title"

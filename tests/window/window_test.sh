@@ -34,7 +34,6 @@ crop "$work/after.png" "$work/after_text.png"
 changed=$(compare -metric AE "$work/before_text.png" "$work/after_text.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 20 ] || fail "the debug text did not change while Up was held ($changed pixels)"
 
-hold Escape 0.2
-wait_for_game
+quit_game
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"
 echo "PASS: window at $depth bits"
