@@ -9,6 +9,7 @@
 #include "artwork/assets.h"
 #include "display/retrace_wait.h"
 #include "display/screen_copy.h"
+#include "drawing/cleared_bitmap.h"
 #include "drawing/unturned_sprite.h"
 #include "flight_view/celestial_bodies.h"
 #include "flight_view/star_field.h"
@@ -86,8 +87,8 @@ void Run_Frame_Pass()
 {
     const Vessel_Record &player = Space_Vessel[PLAYER];
 
-    clear_to_color(Buffer, makecol(0, 0, 0));
-    clear_to_color(RadarWindow, makecol(0, 0, 0));
+    Clear_Bitmap(Buffer, makecol(0, 0, 0));
+    Clear_Bitmap(RadarWindow, makecol(0, 0, 0));
     Read_Controls();
 
     Draw_Unturned_Sprite(Buffer, WallPaper, -10, 200);
