@@ -1,9 +1,12 @@
-// The system's requests to end the game on Windows: a console's Ctrl+C,
-// Ctrl+Break or its closing, a log-off or shut-down told to the console, and
-// the session ending under the window (WM_ENDSESSION). The library installs
-// no handler of its own for any of them. Each is noted; the game leaves its
-// loop at the top of the next pass, releases everything and ends as after
-// Escape, with 0. The window's close button is the library's own call.
+// The system's requests to end the game on Windows. A window program has no
+// console, so no Ctrl+C, Ctrl+Break or console closing ever reaches it, and
+// the system tells console handlers of a log-off or a shut-down only in
+// services. What reaches the game is the session ending under its window:
+// WM_QUERYENDSESSION, which the library answers yes, then WM_ENDSESSION. It
+// is noted; the game leaves its loop at the top of the next pass, releases
+// everything and ends as after Escape, with 0. The system may end the process
+// first: it need not wait once every window has answered. The window's close
+// button is the library's own call.
 #include "platform/end_request.h"
 
 #include <atomic>
@@ -13,21 +16,7 @@
 
 namespace {
 
-// How long a closed console, a log-off or a shut-down waits for the game to
-// release everything: the system ends the process once the handler returns,
-// and gives it five seconds at most.
-constexpr DWORD RELEASE_GRACE_MS = 4000;
-
 std::atomic<bool> Requested{false};
-
-// Runs on a thread the system starts for it.
-BOOL WINAPI Note_Console_Event(DWORD event)
-{
-    Requested.store(true);
-    if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT)
-        Sleep(RELEASE_GRACE_MS);   // the game's thread ends the process meanwhile
-    return TRUE;
-}
 
 // Runs on the library's window thread, which must not wait here: the
 // library's shutdown waits for that thread to close the window.
@@ -46,13 +35,14 @@ void Hold_End_Requests()
 
 void Take_End_Requests()
 {
-    SetConsoleCtrlHandler(Note_Console_Event, TRUE);
     Watch_Window_Messages(Note_Session_End);
 }
 
 void Give_Back_End_Requests()
 {
-    SetConsoleCtrlHandler(Note_Console_Event, FALSE);
+    // Nothing to give back: once the loop is over nothing reads the note,
+    // and a session ending while a message box waits ends the game as the
+    // system ends every program.
 }
 
 bool End_Was_Requested()
