@@ -2,8 +2,9 @@
 // and timed by the round trip of the grab itself: the X server copies the
 // pixels while it answers, so the midpoint of the request is within a few
 // milliseconds of the moment shown, however long a busy machine takes to
-// start a screenshot program. Prints the two times in seconds.
-// usage: grab_twice FIRST.bmp SECOND.bmp SECONDS
+// start a screenshot program. Prints the two times in seconds. The corner is
+// the screen's, or the one at X, Y (a window's, inside its frame).
+// usage: grab_twice FIRST.bmp SECOND.bmp SECONDS [X Y]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <allegro.h>
@@ -16,8 +17,7 @@
 
 namespace {
 
-// The debug text's four lines lie within this corner of the window, which
-// sits at the screen's top-left.
+// The debug text's four lines lie within this corner of the window.
 constexpr int GRAB_W = 400;
 constexpr int GRAB_H = 60;
 
@@ -39,20 +39,20 @@ int Channel(unsigned long pixel, unsigned long mask)
     return static_cast<int>(((pixel & mask) >> shift) * 255 / top);
 }
 
-// Grabs the corner into a 24-bit bitmap; returns the grab's time, or -1.
-double Grab(Display *display, BITMAP *into)
+// Grabs the corner at (x, y) into a 24-bit bitmap; returns the grab's time, or -1.
+double Grab(Display *display, int x, int y, BITMAP *into)
 {
     const Window root = DefaultRootWindow(display);
     const double before = Now_Seconds();
-    XImage *image = XGetImage(display, root, 0, 0, GRAB_W, GRAB_H, AllPlanes, ZPixmap);
+    XImage *image = XGetImage(display, root, x, y, GRAB_W, GRAB_H, AllPlanes, ZPixmap);
     const double after = Now_Seconds();
     if (!image)
         return -1;
     const Visual *visual = DefaultVisual(display, DefaultScreen(display));
-    for (int y = 0; y < GRAB_H; y++)
-        for (int x = 0; x < GRAB_W; x++) {
-            const unsigned long p = XGetPixel(image, x, y);
-            putpixel(into, x, y, makecol24(Channel(p, visual->red_mask), Channel(p, visual->green_mask),
+    for (int j = 0; j < GRAB_H; j++)
+        for (int i = 0; i < GRAB_W; i++) {
+            const unsigned long p = XGetPixel(image, i, j);
+            putpixel(into, i, j, makecol24(Channel(p, visual->red_mask), Channel(p, visual->green_mask),
                                            Channel(p, visual->blue_mask)));
         }
     XDestroyImage(image);
@@ -63,17 +63,19 @@ double Grab(Display *display, BITMAP *into)
 
 int main(int argc, char **argv)
 {
-    if (argc != 4 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+    if ((argc != 4 && argc != 6) || install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
         return 2;
+    const int x = argc == 6 ? std::atoi(argv[4]) : 0;
+    const int y = argc == 6 ? std::atoi(argv[5]) : 0;
     Display *display = XOpenDisplay(nullptr);
     if (!display)
         return 2;
     set_color_depth(24);
     BITMAP *first = create_bitmap(GRAB_W, GRAB_H);
     BITMAP *second = create_bitmap(GRAB_W, GRAB_H);
-    const double t_first = Grab(display, first);
+    const double t_first = Grab(display, x, y, first);
     std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(argv[3])));
-    const double t_second = Grab(display, second);
+    const double t_second = Grab(display, x, y, second);
     if (t_first < 0 || t_second < 0 || save_bmp(argv[1], first, nullptr) || save_bmp(argv[2], second, nullptr))
         return 1;
     std::printf("%.4f %.4f\n", t_first, t_second);

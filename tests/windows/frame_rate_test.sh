@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Windows game under Wine shows 70 frames a second (68 to 72), as on
-# Linux: counted from its own frame counter on two screenshots eight seconds
-# apart. Wine's retrace wait for the library's DirectDraw drivers returned at
-# once, and the game ran three to five times too fast.
-# usage: frame_rate_test.sh ZIP WINEPREFIX READ_DEBUG_TEXT
+# Linux: counted from its own frame counter on two grabs of the window eight
+# seconds apart. Wine's retrace wait for the library's DirectDraw drivers
+# returned at once, and the game ran three to five times too fast.
+# usage: frame_rate_test.sh ZIP WINEPREFIX READ_DEBUG_TEXT GRAB_TWICE
 source "$(dirname "$0")/lib.sh"
-zip=$1 prefix=$2 read_debug_text=$3
+zip=$1 prefix=$2 read_debug_text=$3 grab_twice=$4
 
 start_x 24
 start_wine "$prefix"
@@ -13,26 +13,18 @@ unzip_game "$zip"
 start_windows_game "$game_dir"
 area=$(client_area)
 
-count_at() {   # screenshot -> the time of the shot and the frame count
-  local t0 t1
-  t0=$(date +%s.%N)
-  import -display "$DISPLAY" -window root "$work/$1.png"
-  t1=$(date +%s.%N)
-  convert "$work/$1.png" -crop "$area" +repage BMP3:"$work/$1.bmp"
-  echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", (a + b) / 2 }')" \
-       "$("$read_debug_text" "$work/$1.bmp" "$game_dir/info_font_1.pcx" 1)"
-}
-
-# Counted from a second after the start, when the loading is done, and over
-# eight seconds, so that the time a screenshot takes counts for little.
-sleep 1
-for _ in $(seq 20); do
-  read -r t_start n_start < <(count_at first)
-  [ -n "$n_start" ] && break
+# Counted once the loading is done and the counter shows, from two grabs of
+# the window's corner eight seconds apart, each timed by its own round trip
+# to the X server.
+read -r x y < <(awk -F'[x+]' '{ print $3, $4 }' <<<"$area")
+for _ in $(seq 50); do
+  "$grab_twice" "$work/first.bmp" "$work/second.bmp" 0 "$x" "$y" >/dev/null &&
+    "$read_debug_text" "$work/first.bmp" "$game_dir/info_font_1.pcx" 1 >/dev/null && break
   sleep 0.2
 done
-sleep 8
-read -r t_end n_end < <(count_at second)
+read -r t_start t_end < <("$grab_twice" "$work/first.bmp" "$work/second.bmp" 8 "$x" "$y") || true
+n_start=$("$read_debug_text" "$work/first.bmp" "$game_dir/info_font_1.pcx" 1) || true
+n_end=$("$read_debug_text" "$work/second.bmp" "$game_dir/info_font_1.pcx" 1) || true
 [ -n "$n_start" ] && [ -n "$n_end" ] || fail "could not read the frame counter"
 fps=$(awk -v n0="$n_start" -v n1="$n_end" -v t0="$t_start" -v t1="$t_end" \
   'BEGIN { printf "%.1f", (n1 - n0) / (t1 - t0) }')
