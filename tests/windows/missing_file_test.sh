@@ -50,6 +50,16 @@ windows_name() {
   echo "Z:$1" | tr / '\\'
 }
 
+# Starts the game in its folder, closes its message box, and checks that it
+# ended with 255 and that standard error holds the line given; WHAT names
+# the case for a failure.
+refused_with() {
+  local what=$1 line=$2
+  run_until_box_closed "$game"
+  [ "$status" = 255 ] || fail "$what ended the game with status $status"
+  tr -d '\r' <"$work/game.err" | grep -qxF "$line" || fail "standard error was: $(cat "$work/game.err")"
+}
+
 # Started from a folder without its data.
 mkdir "$work/elsewhere"
 cp "$game/vasteron.exe" "$work/elsewhere/"
@@ -61,33 +71,21 @@ run_until_box_closed "$work/elsewhere"
 
 # A sheet missing beside the others.
 mv "$game/Star_Types.bmp" "$work/"
-run_until_box_closed "$game"
-[ "$status" = 255 ] || fail "a missing file ended the game with status $status"
-tr -d '\r' <"$work/game.err" | grep -qxF "cannot load Star_Types.bmp: file is missing from $(windows_name "$game")" \
-  || fail "standard error was: $(cat "$work/game.err")"
+refused_with "a missing file" "cannot load Star_Types.bmp: file is missing from $(windows_name "$game")"
 
 # A damaged one: cut short.
 mv "$work/Star_Types.bmp" "$game/"
 cp "$game/Gui_radar_stuff.bmp" "$work/unzipped_copy_of_radar.bmp"
 head -c 100 "$game/Gui_radar_stuff.bmp" >"$work/short.bmp"
 mv "$work/short.bmp" "$game/Gui_radar_stuff.bmp"
-run_until_box_closed "$game"
-[ "$status" = 255 ] || fail "a truncated file ended the game with status $status"
-tr -d '\r' <"$work/game.err" | grep -qxF "cannot load Gui_radar_stuff.bmp: file is truncated" \
-  || fail "standard error was: $(cat "$work/game.err")"
+refused_with "a truncated file" "cannot load Gui_radar_stuff.bmp: file is truncated"
 # Not a file on a disk: a folder, and a named pipe with no writer, which
 # Wine shows the game as a pipe; reading it could wait for ever.
 cp "$work/unzipped_copy_of_radar.bmp" "$game/Gui_radar_stuff.bmp"
 mv "$game/Star_Types.bmp" "$work/"
 mkdir "$game/Star_Types.bmp"
-run_until_box_closed "$game"
-[ "$status" = 255 ] || fail "a folder ended the game with status $status"
-tr -d '\r' <"$work/game.err" | grep -qxF "cannot load Star_Types.bmp: is a folder, not a plain file" \
-  || fail "standard error was: $(cat "$work/game.err")"
+refused_with "a folder" "cannot load Star_Types.bmp: is a folder, not a plain file"
 rmdir "$game/Star_Types.bmp"
 mkfifo "$game/Star_Types.bmp"
-run_until_box_closed "$game"
-[ "$status" = 255 ] || fail "a named pipe ended the game with status $status"
-tr -d '\r' <"$work/game.err" | grep -qxF "cannot load Star_Types.bmp: is a named pipe, not a plain file" \
-  || fail "standard error was: $(cat "$work/game.err")"
+refused_with "a named pipe" "cannot load Star_Types.bmp: is a named pipe, not a plain file"
 echo "PASS: a missing, a truncated, a folder and a pipe data file are named, the missing one with its folder; the box closed, status 255"
