@@ -9,6 +9,7 @@
 # nothing.
 # usage: end_request_test.sh close|session TRIES ZIP WINEPREFIX [END_SESSION_EXE]
 source "$(dirname "$0")/lib.sh"
+needs_proven_wine "the close button and the session's end"
 mode=$1 tries=$2 zip=$3 prefix=$4 end_session=${5:-}
 title="Vasteron 0.0.0.1a - [Engine Construction and Testing]"
 

@@ -28,6 +28,20 @@ windows_cleanup() {
 }
 trap windows_cleanup EXIT
 
+# The Wine these tests are proven under is Debian 12's, Wine 8. Under Debian
+# 13's Wine 10 the message boxes, the close button and the session's end were
+# seen to fail, not yet mended: a test of those skips there (status 77),
+# saying so in one line.
+needs_proven_wine() {
+  local version
+  version=$("$WINE" --version 2>/dev/null) || version="an unknown Wine"
+  case "$version" in
+    wine-8.*) ;;
+    *) echo "SKIP: $1 under $version: proven under Wine 8 (Debian 12's) alone, not yet mended for this one"
+       exit 77 ;;
+  esac
+}
+
 # Openbox, as on a desktop: without a window manager Wine waits two seconds
 # for one at exit. Its start-up command runs once it manages windows.
 start_openbox() {

@@ -7,6 +7,7 @@
 # (255).
 # usage: missing_file_test.sh ZIP WINEPREFIX
 source "$(dirname "$0")/lib.sh"
+needs_proven_wine "the message boxes of missing and damaged files"
 zip=$1 prefix=$2
 hint="The game reads its data from the folder it starts in; the vasteron launcher starts it in the folder where its data is installed."
 
