@@ -30,7 +30,7 @@ for try in $(seq "$tries"); do
   hold Up 0.2   # flying, so the game is busy drawing when the end comes
   since=$(now_ms)
   case "$mode" in
-    close) xdotool windowactivate --sync "$wid" key alt+F4 ;;
+    close) timeout 5 xdotool windowactivate --sync "$wid"; xdotool key alt+F4 ;;
     session)
       timeout -k 5 20 "$WINE" "$end_session" "$title" >"$work/helper.err" 2>&1 \
         || fail "try $try: the session's end was not told: $(cat "$work/helper.err")" ;;

@@ -75,16 +75,43 @@ unzip_game() {
   [ -x "$game_dir/vasteron.exe" ] || fail "no vasteron.exe in $1"
 }
 
+# Waits for the game's window, shown, active and showing its first frame;
+# sets wid. The library's GDI driver draws nothing while Windows deems the
+# window in the background, and a new window is not always made the active
+# one: openbox is asked again every second until the first frame shows. No
+# wait here is xdotool's own --sync, which waits for ever for a window that
+# has gone; each ends when the game does.
+focus_windows_game() {
+  wid=""
+  until [ -n "$wid" ]; do
+    game_still_starting
+    wid=$(xdotool search --name '^Vasteron 0\.0\.0\.1a - ' 2>/dev/null | head -n1) || true
+    [ -n "$wid" ] || sleep 0.1
+  done
+  until xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable'; do
+    game_still_starting
+    sleep 0.1
+  done
+  local asked=0
+  # The cockpit along the bottom is in every frame.
+  until [ "$(import -display "$DISPLAY" -window "$wid" -crop 800x120+0+480 +repage miff:- 2>/dev/null |
+             convert - -format '%[fx:mean>0]' info: 2>/dev/null)" = 1 ]; do
+    game_still_starting
+    if [ $(( $(date +%s) - asked )) -ge 1 ]; then
+      xdotool windowactivate "$wid" 2>/dev/null || true
+      asked=$(date +%s)
+    fi
+    sleep 0.05
+  done
+}
+
 # Starts the game in GAME_DIR, as a double-click does, and waits for its
 # window; sets game_pid and wid. The game's standard error goes to $work/game.err.
 start_windows_game() {
   local dir=$1
   (cd "$dir" && exec timeout -k 5 60 "$WINE" ./vasteron.exe) >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  focus_game_window
-  # The library's GDI driver pauses the game while Windows deems it in the
-  # background: openbox is asked to make it the active window.
-  xdotool windowactivate --sync "$wid"
+  focus_windows_game
   sleep 0.3
 }
 

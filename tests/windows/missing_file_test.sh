@@ -38,7 +38,7 @@ run_until_box_closed() {
       # A real key press to the focused box: a key sent to the box's window
       # itself loses its release when the press closes the box, and Wine
       # then holds Return down into the next game's box.
-      xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Return 2>/dev/null || true
+      timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Return 2>/dev/null || true
     done
     sleep 0.2
   done
