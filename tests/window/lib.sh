@@ -73,10 +73,10 @@ game_still_starting() {
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start: $(cat "$work/game.err")"
 }
 
-# Waits for the window of the game started as game_pid, shown, focused and
-# showing the first frame; sets wid. Each wait is for the game to get there
-# or to end, however long a busy machine or valgrind makes it.
-focus_game_window() {
+# Waits for the window of the game started as game_pid, named and shown;
+# sets wid. Each wait is for the game to get there or to end, however long a
+# busy machine or valgrind makes it.
+find_game_window() {
   wid=""
   until [ -n "$wid" ]; do
     game_still_starting
@@ -90,12 +90,22 @@ focus_game_window() {
     game_still_starting
     sleep 0.1
   done
+}
+
+# Whether the game's window shows a frame. It stays black until the first,
+# and the game reads no key before it: a key held and let go meanwhile is
+# never seen. The cockpit along the bottom is in every frame.
+first_frame_shown() {
+  [ "$(import -display "$DISPLAY" -window "$wid" -crop 800x120+0+480 +repage miff:- 2>/dev/null |
+       convert - -format '%[fx:mean>0]' info: 2>/dev/null)" = 1 ]
+}
+
+# Waits for the game's window, shown, focused and showing the first frame;
+# sets wid.
+focus_game_window() {
+  find_game_window
   xdotool windowfocus --sync "$wid"
-  # The window stays black until the first frame, and the game reads no key
-  # before it: a key held and let go meanwhile is never seen. The cockpit
-  # along the bottom is in every frame.
-  until [ "$(import -display "$DISPLAY" -window "$wid" -crop 800x120+0+480 +repage miff:- 2>/dev/null |
-             convert - -format '%[fx:mean>0]' info: 2>/dev/null)" = 1 ]; do
+  until first_frame_shown; do
     game_still_starting
     sleep 0.05
   done

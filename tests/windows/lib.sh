@@ -82,20 +82,9 @@ unzip_game() {
 # wait here is xdotool's own --sync, which waits for ever for a window that
 # has gone; each ends when the game does.
 focus_windows_game() {
-  wid=""
-  until [ -n "$wid" ]; do
-    game_still_starting
-    wid=$(xdotool search --name '^Vasteron 0\.0\.0\.1a - ' 2>/dev/null | head -n1) || true
-    [ -n "$wid" ] || sleep 0.1
-  done
-  until xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable'; do
-    game_still_starting
-    sleep 0.1
-  done
+  find_game_window
   local asked=0
-  # The cockpit along the bottom is in every frame.
-  until [ "$(import -display "$DISPLAY" -window "$wid" -crop 800x120+0+480 +repage miff:- 2>/dev/null |
-             convert - -format '%[fx:mean>0]' info: 2>/dev/null)" = 1 ]; do
+  until first_frame_shown; do
     game_still_starting
     if [ $(( $(date +%s) - asked )) -ge 1 ]; then
       xdotool windowactivate "$wid" 2>/dev/null || true
