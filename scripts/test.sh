@@ -18,7 +18,7 @@ if scripts/deps.sh windows; then
   echo "The Windows zip is built, in $(( SECONDS - started )) s: build/windows/$(cd build/windows && ls vasteron-*-windows-x64.zip)"
   windows_build=$PWD/build/windows
 else
-  echo "SKIP: the Windows tests: the cross compiler or wine64 cannot be installed here"
+  echo "SKIP: the Windows tests: the cross compiler or Wine cannot be installed here"
   windows_build=""
 fi
 

@@ -193,10 +193,10 @@ first_frame_shown() {
   [ "$lit" = 0 ]
 }
 
-# Waits for the game's window, shown, focused and showing the first frame;
-# sets wid.
+# Waits for the game's window, shown (within SECONDS, by default WINDOW_S),
+# focused and showing the first frame; sets wid.
 focus_game_window() {
-  find_game_window
+  find_game_window "${1:-$WINDOW_S}"
   xdotool windowfocus "$wid" 2>/dev/null || true
   wait_until "$FOCUS_S" "the game's window to take the focus" game_window_focused
   wait_until "$FIRST_FRAME_S" "the game's first frame, its cockpit lit" game_frame_shown
