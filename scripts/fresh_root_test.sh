@@ -127,7 +127,7 @@ if [ -z "$inside" ]; then
   remove_root
   trap - EXIT
   minutes=$(( ($(date +%s) - started + 30) / 60 ))
-  codename=$(sed -n 's/^.* == the root is //p' "$log" | head -n1)
+  codename=$(sed -n 's/^.* == the root is .*, codename //p' "$log" | head -n1)
   name="Debian $release (${codename:-$suite})"
   [ -n "$wine_from_unstable" ] && name+=" with Wine from unstable"
   if [ "$status" -eq 0 ]; then
@@ -160,7 +160,7 @@ mount --bind "$root" "$root"
 mount --make-private "$root"
 timeout 1800 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" "$suite" "$root" "$mirror" >>"$log" 2>&1 \
   || die "debootstrap failed or took over 30 min: $(tail -n3 "$log" | tr '\n' ' ')"
-note "the root is $(. "$root/etc/os-release" && echo "${PRETTY_NAME:-Debian}")"
+note "the root is $(. "$root/etc/os-release" && echo "${PRETTY_NAME:-Debian}, codename ${VERSION_CODENAME:-unknown}")"
 
 # One stanza a suite. For testing alone, a suite whose Release file has
 # lapsed is read without apt's check of its validity; 12 and 13 are always
