@@ -55,7 +55,8 @@ constexpr Named_Signal SENDABLE[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP",
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: desktop_start [--signal TERM|INT|HUP MICROSECONDS] REPORT FOLDER PROGRAM [ARGUMENTS...]\n");
+    std::fprintf(stderr,
+                 "usage: desktop_start [--signal TERM|INT|HUP MICROSECONDS] REPORT FOLDER PROGRAM [ARGUMENTS...]\n");
     return 2;
 }
 
