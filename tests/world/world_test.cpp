@@ -337,7 +337,8 @@ TEST(Numerics, TruncGoesTowardZeroAndSaturates)
 
 // Only whole units of a heading turn a picture, and a turn and a half looks
 // as half a turn does. Worked out by hand: truncate toward zero, then fold
-// into 0..255.
+// into 0..255. A heading no int holds truncates to the nearest int, 2^31 - 1
+// (its lowest byte 255) or -2^31 (lowest byte 0), and a NaN to 0.
 TEST(Numerics, HeadingUnitsFoldIntoOneTurn)
 {
     struct Case {
@@ -346,14 +347,10 @@ TEST(Numerics, HeadingUnitsFoldIntoOneTurn)
     } cases[] = {
         {0, 0},     {255.9, 255}, {256, 0},    {300.5, 44},  {1000, 232},
         {-0.5, 0},  {-1, 255},    {-64, 192},  {-256, 0},    {-257.9, 255},
+        {3e9, 255}, {1e30, 255},  {-3e9, 0},   {-1e30, 0},   {std::nan(""), 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Heading_Units(c.heading), c.units) << c.heading;
-    // Headings no int holds still give a unit of the turn.
-    for (double huge : {3e9, -3e9, 1e30, -1e30}) {
-        EXPECT_GE(Heading_Units(huge), 0) << huge;
-        EXPECT_LE(Heading_Units(huge), 255) << huge;
-    }
 }
 
 }  // namespace
