@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "drawing/screen_coords.h"
@@ -12,6 +13,7 @@
 #include "world/numbers.h"
 #include "world/records.h"
 #include "world/seed.h"
+#include "world_setup.h"
 
 namespace {
 
@@ -100,6 +102,28 @@ TEST_F(World, SeedBodiesHoldTheirValuesAndTexts)
         EXPECT_TRUE(same_text(b.info_line, s.info));
         EXPECT_TRUE(same_text(b.reply_line, s.reply));
     }
+}
+
+// The seed starts from an empty world, whatever a run before it left: every
+// record, the flight model and the control state as a fresh process holds
+// them. The tests empty the world between cases the same way.
+TEST_F(World, SeedStartsFromAnEmptyWorldWhateverCameBefore)
+{
+    Init_Game_Data();
+    const auto fresh = std::make_unique<World_State>();
+    Save_World(*fresh);
+
+    // Every byte of the world's state something else; the ship's spot is the
+    // frame's, not the world's, and stays.
+    auto scribbled = std::make_unique<World_State>();
+    std::memset(scribbled.get(), 0x5a, sizeof(World_State));
+    scribbled->offset_x = fresh->offset_x;
+    scribbled->offset_y = fresh->offset_y;
+    Restore_World(*scribbled);
+    Init_Game_Data();
+    const auto again = std::make_unique<World_State>();
+    Save_World(*again);
+    EXPECT_EQ(std::memcmp(fresh.get(), again.get(), sizeof(World_State)), 0);
 }
 
 TEST_F(World, SeedShipsAndScanner)
