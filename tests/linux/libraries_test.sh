@@ -28,13 +28,19 @@ done
 
 # Beyond those, ldd may list only what the X client libraries need in turn
 # on this system (libxcb and the like), and the kernel's own vDSO.
-lds() { in_system ldd "$1" | awk '$2 == "=>" { print $1, $3 } $2 != "=>" { print $1, $1 }'; }
+lds() {
+  in_system ldd "$1" >"$work/ldd.out" || fail "ldd $1 failed: $(cat "$work/ldd.out")"
+  awk '$2 == "=>" { print $1, $3 } $2 != "=>" { print $1, $1 }' "$work/ldd.out"
+}
+# ldd runs in a folder the system under test shares.
+cd "$work"
 lds "$game" >"$work/ldd"
 grep -q 'not found' "$work/ldd" && fail "the loader cannot find: $(grep 'not found' "$work/ldd" | tr '\n' ' ')"
 allowed="linux-vdso.so.1 $C_LIBRARY $X_LIBRARIES"
 while read -r name path; do
   listed "$name" "$X_LIBRARIES" || continue
-  allowed="$allowed $(lds "$path" | awk '{ print $1 }' | tr '\n' ' ')"
+  lds "$path" >"$work/ldd_x"
+  allowed="$allowed $(awk '{ print $1 }' "$work/ldd_x" | tr '\n' ' ')"
 done <"$work/ldd"
 while read -r name path; do
   [ "${name#/}" = "$name" ] || name=${name##*/}
