@@ -120,7 +120,7 @@ for release in "${releases[@]}"; do
   if [ "$release_status" -eq 0 ]; then
     echo "PASS: Debian $release ($suite): the window at 16 and 24 bits, every view matching, Escape ending with 0, a missing file named with its folder and 255, in $seconds s"
   else
-    why=$(grep -E '^FAIL|failed|cannot' "$log" | tail -n1) || why="a step ended without saying why"
+    why=$(grep -E '(^|== )FAIL|failed|cannot' "$log" | tail -n1) || why="a step ended without saying why"
     echo "FAIL: Debian $release ($suite): $why ($seconds s; the whole output is in $log)"
     status=1
   fi
