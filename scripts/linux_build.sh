@@ -32,8 +32,20 @@ source scripts/debian_root.sh
 
 # The build's own part, inside its private mount namespace: see the end.
 if [ "${1:-}" = --inside ]; then
-  root=$out/root cache=$2
-  mount_root_systems "$root" "$cache"
+  cache=$2 root=$3 packages=$4
+  # The root is reached through a path of its own: debootstrap cannot make
+  # one in a folder whose path has spaces, as a tree's may.
+  mount --bind "$out/root" "$root"
+  if [ "$(cat "$out/root.stamp" 2>/dev/null)" != "$packages" ]; then
+    make_debian_root bullseye "$root" "$cache" >"$out/root.log" 2>&1 ||
+      { echo "cannot make the Debian 11 root: $(tail -n3 "$out/root.log" | tr '\n' ' ')" >&2; exit 1; }
+    mount_root_systems "$root" "$cache"
+    install_in_root "$root" "$cache" $packages >>"$out/root.log" 2>&1 ||
+      { echo "cannot install the build's packages in the Debian 11 root: $(tail -n3 "$out/root.log" | tr '\n' ' ')" >&2; exit 1; }
+    echo "$packages" >"$out/root.stamp"
+  else
+    mount_root_systems "$root" "$cache"
+  fi
   for dir in src paint; do mkdir -p "$root/build/$dir"; done
   mount --bind -o ro "$source" "$root/build/src"
   mount --bind -o ro "$out/paint" "$root/build/paint"
@@ -87,19 +99,19 @@ root=$out/root
 cache=/var/cache/vasteron-linux/bullseye
 packages="g++ make cmake pkg-config libx11-dev libxext-dev libxcursor-dev libxpm-dev libxxf86vm-dev"
 if [ "$(cat "$out/root.stamp" 2>/dev/null)" != "$packages" ]; then
+  # Removed from outside the build's mount namespace, where none of its mounts is seen.
   rm -rf --one-file-system "$root" "$out/root.stamp"
-  make_debian_root bullseye "$root" "$cache" >"$out/root.log" 2>&1 ||
-    { echo "cannot make the Debian 11 root: $(tail -n3 "$out/root.log" | tr '\n' ' ')" >&2; exit 1; }
-  unshare --mount --propagation private bash -euo pipefail -c '
-    source scripts/debian_root.sh
-    mount_root_systems "$1" "$2"
-    install_in_root "$1" "$2" $3' sh "$root" "$cache" "$packages" >>"$out/root.log" 2>&1 ||
-    { echo "cannot install the build's packages in the Debian 11 root: $(tail -n3 "$out/root.log" | tr '\n' ' ')" >&2; exit 1; }
-  echo "$packages" >"$out/root.stamp"
 fi
-
-unshare --mount --propagation private "$0" --inside "$cache"
-cp "$root"/build/game/vasteron-*-linux-x64.tar.gz "$out"/
-ls "$out"/vasteron-*-linux-x64.tar.gz
+mkdir -p "$root"
+mount_point=$(mktemp -d /tmp/vasteron-linux-root.XXXXXX)
+status=0
+unshare --mount --propagation private "$0" --inside "$cache" "$mount_point" "$packages" || status=$?
+rmdir "$mount_point"
+[ "$status" -eq 0 ] || exit "$status"
+# Put in place whole: a test reading the last one never sees half of this.
+packed=$(ls "$root"/build/game/vasteron-*-linux-x64.tar.gz)
+cp "$packed" "$out/.${packed##*/}.part"
+mv "$out/.${packed##*/}.part" "$out/${packed##*/}"
+echo "$out/${packed##*/}"
 exit
 }
