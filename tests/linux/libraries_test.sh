@@ -42,9 +42,11 @@ while read -r name path; do
   lds "$path" >"$work/ldd_x"
   allowed="$allowed $(awk '{ print $1 }' "$work/ldd_x" | tr '\n' ' ')"
 done <"$work/ldd"
+brought=""
 while read -r name path; do
   [ "${name#/}" = "$name" ] || name=${name##*/}
   listed "$name" "$allowed" || fail "ldd lists $name ($path), which neither the C library nor the X client libraries bring"
+  listed "$name" "linux-vdso.so.1 $needed" || brought="$brought $name"
 done <"$work/ldd"
 
 # The symbol versions it asks for: the C library's, none past 2.31, and
@@ -59,4 +61,4 @@ newest=$(grep -o 'Name: GLIBC_[0-9.]*' "$work/versions" | sed 's/Name: GLIBC_//'
 [ -n "$newest" ] || fail "readelf found no version of the C library's symbols"
 [ "$(printf '%s\n%s\n' "$newest" "$OLDEST_C_LIBRARY" | sort -V | tail -n1)" = "$OLDEST_C_LIBRARY" ] \
   || fail "the game asks for the C library's version $newest, newer than $OLDEST_C_LIBRARY"
-echo "PASS: the game needs $(echo $needed); ldd adds only what those X libraries need; C library symbols up to $newest"
+echo "PASS: the game needs $(echo $needed); ldd adds only what those X libraries need:$brought; C library symbols up to $newest"
