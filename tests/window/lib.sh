@@ -152,8 +152,16 @@ start_game() {
   focus_game_window
 }
 
-# Whether the game started by launch_game has ended (its helper has said so).
-game_ended() { grep -q '^ended ' "$work/game.report" 2>/dev/null; }
+# Whether the game has ended: when launch_game started it, its helper has
+# said so; when a caller started it as a background job of its own, as
+# game_pid, the process is gone.
+game_ended() {
+  if [ -n "$launcher_pid" ]; then
+    grep -q '^ended ' "$work/game.report" 2>/dev/null
+  else
+    ! kill -0 "$game_pid" 2>/dev/null
+  fi
+}
 
 # Fails when the game started as game_pid has ended while it was awaited.
 game_still_starting() {
@@ -247,13 +255,21 @@ quit_game() {
   xdotool keyup Escape
 }
 
-# Waits at most SECONDS (by default GAME_END_S) for the game started by
-# launch_game to end, failing with WHAT it waited for, and sets status to
-# how it ended: its exit status ("0", "255"), or "signal NAME" when a signal
-# ended it (a shell's $? gives 129 both for exit(129) and for SIGHUP).
+# Waits at most SECONDS (by default GAME_END_S) for the game to end,
+# failing with WHAT it waited for, and sets status to how it ended. Started
+# by launch_game: its exit status ("0", "255"), or "signal NAME" when a
+# signal ended it (a shell's $? gives 129 both for exit(129) and for
+# SIGHUP). Started by a caller as game_pid: the shell's $?. Not to be called
+# in $(...): a subshell cannot wait for its parent's child.
 wait_for_game() {
   local seconds=${1:-$GAME_END_S} what=${2:-the game to end}
   wait_until "$seconds" "$what" game_ended
+  if [ -z "$launcher_pid" ]; then
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    return
+  fi
   wait "$launcher_pid" || fail "desktop_start could not report the game's end: $(cat "$work/game.err")"
   local ended
   ended=$(sed -n 's/^ended //p' "$work/game.report")
