@@ -219,13 +219,14 @@ root_command=(chroot "$root" env -i HOME=/root USER=root LOGNAME=root SHELL=/bin
               PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
 
 # The play command, in a private X server started here (the root has none),
-# watched with the window tests' own helpers.
-source "$source/tests/window/lib.sh"
+# watched with the window tests' own helpers, as the clone has them.
+window_tests=$root/root/vasteron/tests/window
+source "$window_tests/lib.sh"
 fail() { die "$*"; }
 trap 'cleanup; end' EXIT
-g++ -O2 -o "$work/desktop_start" "$source/tests/window/desktop_start.cpp" >>"$log" 2>&1 \
+g++ -O2 -o "$work/desktop_start" "$window_tests/desktop_start.cpp" >>"$log" 2>&1 \
   || die "the window tests' desktop_start does not build here"
-g++ -O2 -o "$work/picture_check" "$source/tests/window/picture_check.cpp" $(pkg-config --cflags --libs libpng) \
+g++ -O2 -o "$work/picture_check" "$window_tests/picture_check.cpp" $(pkg-config --cflags --libs libpng) \
   >>"$log" 2>&1 || die "the window tests' picture_check does not build here"
 desktop_start=$work/desktop_start picture_check=$work/picture_check
 start_x 24
