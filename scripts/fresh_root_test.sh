@@ -151,28 +151,43 @@ trap 'die "stopped"' INT TERM
 
 mirror=$(archive_uri main)
 security=$(archive_uri security)
-note "debootstrap --variant=minbase $suite from $mirror"
+
+# A field of the archive's Release file of a suite, read as apt's own
+# downloader fetches it; fails when the file cannot be had.
+release_field() {   # URI SUITE FIELD
+  local file value
+  file=$(mktemp)
+  /usr/lib/apt/apt-helper download-file "$1/dists/$2/InRelease" "$file" >/dev/null 2>&1 || { rm -f "$file"; return 1; }
+  value=$(sed -n "s/^$3: //p" "$file" | head -n1)
+  rm -f "$file"
+  [ -n "$value" ] && echo "$value"
+}
+# Testing by its codename, as a machine installed as testing names it in
+# apt's sources. A debootstrap older than the release makes it as unstable.
+debootstrap_script=()
+if [ "$release" = testing ]; then
+  suite=$(release_field "$mirror" testing Codename) || die "the archive has no Release file of testing"
+  [ -e "/usr/share/debootstrap/scripts/$suite" ] || debootstrap_script=(/usr/share/debootstrap/scripts/sid)
+fi
+note "debootstrap --variant=minbase $suite from $mirror${debootstrap_script:+ by debootstrap's script for unstable}"
 # The root is a mount point of its own, as a machine's root is: changing a
 # mount's propagation, as `unshare --propagation` does, needs one.
 # mktemp made it for root alone; a machine's root is open to every user.
 chmod 755 "$root"
 mount --bind "$root" "$root"
 mount --make-private "$root"
-timeout 1800 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" "$suite" "$root" "$mirror" >>"$log" 2>&1 \
+timeout 1800 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" "$suite" "$root" "$mirror" \
+  "${debootstrap_script[@]}" >>"$log" 2>&1 \
   || die "debootstrap failed or took over 30 min: $(tail -n3 "$log" | tr '\n' ' ')"
 note "the root is $(. "$root/etc/os-release" && echo "${PRETTY_NAME:-Debian}, codename ${VERSION_CODENAME:-unknown}")"
 
 # One stanza a suite. For testing alone, a suite whose Release file has
 # lapsed is read without apt's check of its validity; 12 and 13 are always
 # checked, and a lapsed one fails the trial there.
-lapsed() {   # URI SUITE: whether the archive's Release file of SUITE has lapsed
-  local file=$root/tmp/InRelease valid_until
-  rm -f "$file"
-  /usr/lib/apt/apt-helper download-file "$1/dists/$2/InRelease" "$file" >/dev/null 2>&1 || return 1
-  valid_until=$(sed -n 's/^Valid-Until: //p' "$file" | head -n1)
-  rm -f "$file"
-  [ -n "$valid_until" ] && [ "$(date -d "$valid_until" +%s)" -lt "$(date +%s)" ] &&
-    echo "$valid_until"
+lapsed() {   # URI SUITE: prints when the archive's Release file of SUITE lapsed, if it has
+  local valid_until
+  valid_until=$(release_field "$1" "$2" Valid-Until) || return 1
+  [ "$(date -d "$valid_until" +%s)" -lt "$(date +%s)" ] && echo "$valid_until"
 }
 stanza() {   # URI SUITE
   local until_text=""
