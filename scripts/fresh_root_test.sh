@@ -164,12 +164,15 @@ release_field() {   # URI SUITE FIELD
 }
 # Testing by its codename, as a machine installed as testing names it in
 # apt's sources. A debootstrap older than the release makes it as unstable.
-debootstrap_script=()
+debootstrap_script=() made_as=""
 if [ "$release" = testing ]; then
   suite=$(release_field "$mirror" testing Codename) || die "the archive has no Release file of testing"
-  [ -e "/usr/share/debootstrap/scripts/$suite" ] || debootstrap_script=(/usr/share/debootstrap/scripts/sid)
+  if [ ! -e "/usr/share/debootstrap/scripts/$suite" ]; then
+    debootstrap_script=(/usr/share/debootstrap/scripts/sid)
+    made_as=", made as unstable is"
+  fi
 fi
-note "debootstrap --variant=minbase $suite from $mirror${debootstrap_script:+ by debootstrap's script for unstable}"
+note "debootstrap --variant=minbase $suite from $mirror$made_as"
 # The root is a mount point of its own, as a machine's root is: changing a
 # mount's propagation, as `unshare --propagation` does, needs one.
 # mktemp made it for root alone; a machine's root is open to every user.
