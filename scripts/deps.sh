@@ -4,6 +4,11 @@
 #   scripts/deps.sh test   that, plus the test, benchmark and packaging tools
 #   scripts/deps.sh windows   what cross-building for Windows and its tests under Wine need
 # Uses sudo when not run as root. Installs nothing when all is present.
+#
+# Where releases name a thing differently, its names are written a|b, the
+# first one first: whichever is installed will do, or else the first that
+# apt can install here, and the choice is said. When none can be, nothing
+# is installed and the script fails, saying so.
 set -euo pipefail
 
 # libpng-dev is for the artwork painter, which writes the desktop's icons;
@@ -18,10 +23,11 @@ test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
       lintian appstream desktop-file-utils groff man-db openbox mount)
 
 # The Windows build: the MinGW-w64 cross compilers (the POSIX-thread flavour,
-# whose C++ runtime has std::thread), patch and zip; Wine, Xvfb, xdotool and
-# ImageMagick run and look at the game under Wine.
-windows=("${play[@]}" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 patch zip
-         wine64 xvfb xdotool x11-utils imagemagick openbox)
+# whose C++ runtime has std::thread), patch and zip; Wine, Xvfb, xdotool,
+# ImageMagick and unzip run and look at the game under Wine. Debian 12 and
+# 13 call the 64-bit Wine wine64; a release without that name may call it wine.
+windows=("${play[@]}" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 patch zip unzip
+         'wine64|wine' xvfb xdotool x11-utils imagemagick openbox)
 
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;
@@ -30,15 +36,48 @@ case "${1:-}" in
   *) echo "usage: $0 play|test|windows" >&2; exit 2 ;;
 esac
 
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# What is wanted and none of whose names is installed.
 missing=()
-for package in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-    || missing+=("$package")
+for names in "${wanted[@]}"; do
+  found=""
+  for package in ${names//|/ }; do
+    installed "$package" && found=$package && break
+  done
+  [ -n "$found" ] || missing+=("$names")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# Whether apt could install the package here, as it would be installed: a
+# name it knows only as a dependency of others, with no version of its own,
+# cannot be.
+installable() {
+  apt-get install --simulate -qq --no-install-recommends "$1" >/dev/null 2>&1
+}
+
+to_install=()
+for names in "${missing[@]}"; do
+  if [ "$names" = "${names//|/}" ]; then
+    to_install+=("$names")
+    continue
+  fi
+  chosen=""
+  for package in ${names//|/ }; do
+    installable "$package" && chosen=$package && break
+  done
+  if [ -z "$chosen" ]; then
+    echo "No package of this release's archive can be installed as any of: ${names//|/, }" >&2
+    exit 1
+  fi
+  echo "Of ${names//|/, }, this release has $chosen"
+  to_install+=("$chosen")
+done
+echo "Installing: ${to_install[*]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${to_install[@]}"

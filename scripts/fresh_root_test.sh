@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Follows the README on a fresh Debian machine: builds a clean minimal root of
-# Debian 12 or 13 with debootstrap, from the archive this machine's apt uses,
-# puts a clean clone of the current commit in it, and runs the README's two
-# commands there. First the play command, under a private X server: the
-# window must appear, and Escape must end the game with 0. Then the test
-# command. Ends with one verdict line.
-#   scripts/fresh_root_test.sh 12|13
+# Debian 12, 13 or testing with debootstrap, from the archive this machine's
+# apt uses, puts a clean clone of the current commit in it, and runs the
+# README's two commands there. First the play command, under a private X
+# server: the window must appear, and Escape must end the game with 0. Then
+# the test command. Ends with one verdict line.
+#   scripts/fresh_root_test.sh 12|13|testing [--wine-from-unstable]
+#
+# Testing moves every day, and its copy in a mirror may carry Release files
+# whose validity has lapsed; for testing alone, and only for a suite whose
+# Release file has lapsed, apt's check of that is turned off, as the log
+# says. Testing may also lack a package for a while, as it lacks Wine while
+# Wine waits in unstable; with --wine-from-unstable (testing alone) the root
+# takes from unstable what testing lacks, and nothing testing has, so that
+# the Windows tests run.
 #
 # The commands run as root, in a login environment of their own: a root made
 # by debootstrap has no other user and no sudo, and the package test installs
@@ -16,6 +24,8 @@
 # removed from outside that namespace, where none of its mounts is seen.
 # Downloaded packages are kept under /var/cache/vasteron-fresh-root, so that
 # trials in a row fetch each package once; the root itself is new each time.
+# Two trials of the same release at once would share that cache: the second
+# is refused while the first runs. Trials of different releases may run at once.
 set -euo pipefail
 # Read whole before it runs, so that editing this file meanwhile cannot
 # change a trial under way.
@@ -23,18 +33,26 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
 
+usage() { echo "usage: $0 12|13|testing [--wine-from-unstable]" >&2; exit 2; }
 case "${1:-}" in
   12) suite=bookworm ;;
   13) suite=trixie ;;
-  *) echo "usage: $0 12|13" >&2; exit 2 ;;
+  testing) suite=testing ;;
+  *) usage ;;
 esac
 release=$1
+wine_from_unstable=""
+case "${2:-}" in
+  "") ;;
+  --wine-from-unstable) [ "$release" = testing ] || usage; wine_from_unstable=1 ;;
+  *) usage ;;
+esac
 
 if [ "$(id -u)" -ne 0 ]; then exec sudo "$0" "$@"; fi
 
 # The trial's own part, inside its mount namespace: see the end of the file.
-if [ "${2:-}" = --inside ]; then
-  root=$3 log=$4 cache=$5
+if [ "${3:-}" = --inside ]; then
+  root=$4 log=$5 cache=$6
   inside=1
 else
   inside=""
@@ -76,15 +94,20 @@ if [ -z "$inside" ]; then
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
   }
-  # The play command is watched from here: a private X server and xdotool.
-  for tool in Xvfb xdotool xwininfo import convert git; do
+  # The play command is watched from here: a private X server, xdotool and
+  # the window tests' helpers, built here from their sources.
+  for tool in Xvfb xdotool import git g++ pkg-config; do
     command -v "$tool" >/dev/null || { echo "FAIL: Debian $release: $tool is missing here (scripts/deps.sh test installs it)" >&2; exit 1; }
   done
+  pkg-config --exists libpng || { echo "FAIL: Debian $release: libpng-dev is missing here (scripts/deps.sh test installs it)" >&2; exit 1; }
   cache=/var/cache/vasteron-fresh-root/$suite
   mkdir -p "$cache/debootstrap" "$cache/apt"
+  # Held by this shell alone (the trial inside is not given it) till it ends.
+  exec 9>"$cache/lock"
+  flock -n 9 || { echo "FAIL: Debian $release: another trial of it runs here, and they would share $cache; run them one after the other" >&2; exit 1; }
   root=$(mktemp -d /var/tmp/vasteron-fresh-root-"$release".XXXXXX)
   mkdir -p "$source/build"
-  log=$source/build/fresh_root_$release.log
+  log=$source/build/fresh_root_$release${wine_from_unstable:+_wine_from_unstable}.log
   : >"$log"
   started=$(date +%s)
   status=0
@@ -100,14 +123,17 @@ if [ -z "$inside" ]; then
   # Ctrl+C stops the trial inside, which cleans up and fails; this shell
   # goes on to remove the root and give the verdict.
   trap 'status=130' INT TERM
-  unshare --mount --propagation private "$0" "$release" --inside "$root" "$log" "$cache" || status=$?
+  unshare --mount --propagation private "$0" "$release" "${2:-}" --inside "$root" "$log" "$cache" 9>&- || status=$?
   remove_root
   trap - EXIT
   minutes=$(( ($(date +%s) - started + 30) / 60 ))
+  codename=$(sed -n 's/^.* == the root is .*, codename //p' "$log" | head -n1)
+  name="Debian $release (${codename:-$suite})"
+  [ -n "$wine_from_unstable" ] && name+=" with Wine from unstable"
   if [ "$status" -eq 0 ]; then
-    echo "PASS: Debian $release ($suite): the play command showed the window and Escape ended it with 0, and the test command passed, in $minutes min"
+    echo "PASS: $name: the play command showed the window and Escape ended it with 0, and the test command passed, in $minutes min"
   else
-    echo "FAIL: Debian $release ($suite): $(tail -n1 "$log") ($minutes min; the whole output is in $log)"
+    echo "FAIL: $name: $(tail -n1 "$log") ($minutes min; the whole output is in $log)"
   fi
   exit "$status"
 fi
@@ -116,10 +142,7 @@ fi
 exec 3>&1
 note() { say "$*" >&3; echo "$(stamp) == $*" >>"$log"; }
 die() { echo "$*" >>"$log"; say "$*" >&3; exit 1; }
-xvfb_pid="" play_pid=""
 end() {
-  [ -n "$play_pid" ] && kill "$play_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   # The mounts go with the namespace; leaving them in order first is tidier.
   umount -R "$root" 2>/dev/null || umount -R -l "$root" 2>/dev/null || true
 }
@@ -128,25 +151,70 @@ trap 'die "stopped"' INT TERM
 
 mirror=$(archive_uri main)
 security=$(archive_uri security)
-note "debootstrap --variant=minbase $suite from $mirror"
+
+# A field of the archive's Release file of a suite, read as apt's own
+# downloader fetches it; fails when the file cannot be had.
+release_field() {   # URI SUITE FIELD
+  local file value
+  file=$(mktemp)
+  /usr/lib/apt/apt-helper download-file "$1/dists/$2/InRelease" "$file" >/dev/null 2>&1 || { rm -f "$file"; return 1; }
+  value=$(sed -n "s/^$3: //p" "$file" | head -n1)
+  rm -f "$file"
+  [ -n "$value" ] && echo "$value"
+}
+# Testing by its codename, as a machine installed as testing names it in
+# apt's sources. A debootstrap older than the release makes it as unstable.
+debootstrap_script=() made_as=""
+if [ "$release" = testing ]; then
+  suite=$(release_field "$mirror" testing Codename) || die "the archive has no Release file of testing"
+  if [ ! -e "/usr/share/debootstrap/scripts/$suite" ]; then
+    debootstrap_script=(/usr/share/debootstrap/scripts/sid)
+    made_as=", made as unstable is"
+  fi
+fi
+note "debootstrap --variant=minbase $suite from $mirror$made_as"
 # The root is a mount point of its own, as a machine's root is: changing a
 # mount's propagation, as `unshare --propagation` does, needs one.
 # mktemp made it for root alone; a machine's root is open to every user.
 chmod 755 "$root"
 mount --bind "$root" "$root"
 mount --make-private "$root"
-debootstrap --variant=minbase --cache-dir="$cache/debootstrap" "$suite" "$root" "$mirror" >>"$log" 2>&1 \
-  || die "debootstrap failed: $(tail -n3 "$log" | tr '\n' ' ')"
+timeout 1800 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" "$suite" "$root" "$mirror" \
+  "${debootstrap_script[@]}" >>"$log" 2>&1 \
+  || die "debootstrap failed or took over 30 min: $(tail -n3 "$log" | tr '\n' ' ')"
+note "the root is $(. "$root/etc/os-release" && echo "${PRETTY_NAME:-Debian}, codename ${VERSION_CODENAME:-unknown}")"
 
+# One stanza a suite. For testing alone, a suite whose Release file has
+# lapsed is read without apt's check of its validity; 12 and 13 are always
+# checked, and a lapsed one fails the trial there.
+lapsed() {   # URI SUITE: prints when the archive's Release file of SUITE lapsed, if it has
+  local valid_until
+  valid_until=$(release_field "$1" "$2" Valid-Until) || return 1
+  [ "$(date -d "$valid_until" +%s)" -lt "$(date +%s)" ] && echo "$valid_until"
+}
+stanza() {   # URI SUITE
+  local until_text=""
+  printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' "$1" "$2"
+  if [ "$release" = testing ] && until_text=$(lapsed "$1" "$2"); then
+    printf 'Check-Valid-Until: no\n'
+    note "$2: the archive's Release file lapsed on $until_text; apt does not check its validity, for $2 alone"
+  fi
+  printf '\n'
+}
 rm -f "$root/etc/apt/sources.list"
 {
-  printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    "$mirror" "$suite" "$suite"
-  if [ -n "$security" ]; then
-    printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-      "$security" "$suite"
+  stanza "$mirror" "$suite"
+  stanza "$mirror" "$suite-updates"
+  [ -z "$security" ] || stanza "$security" "$suite-security"
+  if [ -n "$wine_from_unstable" ]; then
+    stanza "$mirror" unstable
   fi
 } >"$root/etc/apt/sources.list.d/debian.sources"
+if [ -n "$wine_from_unstable" ]; then
+  # Priority 1: a package comes from unstable only when testing has none of that name.
+  printf 'Package: *\nPin: release a=unstable\nPin-Priority: 1\n' >"$root/etc/apt/preferences.d/unstable-for-what-testing-lacks"
+  note "unstable added at priority 1: what testing lacks (Wine) comes from it, nothing that testing has"
+fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
@@ -165,63 +233,41 @@ git -C "$root/root/vasteron" checkout -q --detach "$commit"
 note "clone of $(git -C "$source" log -1 --format='%h %s' "$commit")"
 
 # As a player's login shell would: nothing of this shell's environment.
-in_root() {
-  chroot "$root" env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${DISPLAY:+DISPLAY=$DISPLAY} \
-    bash -lc "cd /root/vasteron && $*"
-}
+root_command=(chroot "$root" env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM=dumb
+              PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
 
-# The play command, in a private X server started here (the root has none).
-work=$(mktemp -d)
-Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-# Its number is written once it takes connections.
-until [ -s "$work/display" ]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-  sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+# The play command, in a private X server started here (the root has none),
+# watched with the window tests' own helpers, as the clone has them.
+window_tests=$root/root/vasteron/tests/window
+source "$window_tests/lib.sh"
+fail() { die "$*"; }
+trap 'cleanup; end' EXIT
+g++ -O2 -o "$work/desktop_start" "$window_tests/desktop_start.cpp" >>"$log" 2>&1 \
+  || die "the window tests' desktop_start does not build here"
+g++ -O2 -o "$work/picture_check" "$window_tests/picture_check.cpp" $(pkg-config --cflags --libs libpng) \
+  >>"$log" 2>&1 || die "the window tests' picture_check does not build here"
+desktop_start=$work/desktop_start picture_check=$work/picture_check
+start_x 24
 
 note "scripts/play.sh"
 play_started=$(date +%s)
-in_root scripts/play.sh >>"$log" 2>&1 &
-play_pid=$!
-# It installs and builds first, for as long as that takes: wait for the
-# window, or for the command to end without one.
-wid=""
-while [ -z "$wid" ]; do
-  kill -0 "$play_pid" 2>/dev/null || { wait "$play_pid" || true; play_pid=""; die "the play command ended with no window"; }
-  wid=$(xdotool search --name '^Vasteron 0\.0\.0\.1a - ' 2>/dev/null | head -n1) || true
-  sleep 0.5
-done
-until xwininfo -id "$wid" 2>/dev/null | grep -q IsViewable; do
-  kill -0 "$play_pid" 2>/dev/null || die "the game ended before its window was shown"
-  sleep 0.1
-done
-xdotool windowfocus --sync "$wid"
-# No key is read before the first frame, which paints the cockpit along the bottom.
-until [ "$(import -display "$DISPLAY" -window "$wid" -crop 800x120+0+480 +repage miff:- 2>/dev/null |
-           convert - -format '%[fx:mean>0]' info: 2>/dev/null)" = 1 ]; do
-  kill -0 "$play_pid" 2>/dev/null || die "the game ended before its first frame"
-  sleep 0.05
-done
+launch_game / "${root_command[@]}" DISPLAY="$DISPLAY" bash -lc "cd /root/vasteron && scripts/play.sh"
+# It installs and builds first, for as long as that takes.
+play_output() { cat "$work/game.out" "$work/game.err" >>"$log"; }
+trap 'play_output; cleanup; end' EXIT
+focus_game_window 1800
 note "the first frame is up after $(( $(date +%s) - play_started )) s; Escape"
-xdotool keydown Escape
-sleep 0.2
-xdotool keyup Escape
-play_status=0
-wait "$play_pid" || play_status=$?
-play_pid=""
-[ "$play_status" -eq 0 ] || die "the play command ended with $play_status after Escape"
-kill "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=""
+quit_game
+play_output
+trap 'cleanup; end' EXIT
+[ "$status" = 0 ] || die "the play command ended with $status after Escape"
+stop_x
 unset DISPLAY
-rm -rf "$work"
 
 note "scripts/test.sh"
 test_started=$(date +%s)
-in_root scripts/test.sh >>"$log" 2>&1 || die "the test command failed: $(grep -E 'FAIL|Error|error:|tests failed' "$log" | tail -n5 | tr '\n' ' ')"
+timeout 7200 "${root_command[@]}" bash -lc "cd /root/vasteron && scripts/test.sh" >>"$log" 2>&1 ||
+  die "the test command failed or took over 2 h: $(grep -E 'FAIL|Error|error:|tests failed' "$log" | tail -n5 | tr '\n' ' ')"
 note "the test command passed in $(( $(date +%s) - test_started )) s"
 exit
 }

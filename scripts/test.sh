@@ -15,11 +15,12 @@ jobs=$(nproc)
 # compiler and Wine can be installed.
 if scripts/deps.sh windows; then
   started=$SECONDS
-  scripts/windows_build.sh >/dev/null
+  scripts/windows_build.sh >/dev/null ||
+    { echo "FAIL: the Windows build; the library's own logs are build/windows/allegro-*.log" >&2; exit 1; }
   echo "The Windows zip is built, in $(( SECONDS - started )) s: build/windows/$(cd build/windows && ls vasteron-*-windows-x64.zip)"
   windows_build=$PWD/build/windows
 else
-  echo "SKIP: the Windows tests: the cross compiler or wine64 cannot be installed here"
+  echo "SKIP: the Windows tests: the cross compiler or Wine cannot be installed here"
   windows_build=""
 fi
 

@@ -30,8 +30,10 @@ if [ "$(cat "$allegro/stamp" 2>/dev/null)" != "$stamp" ]; then
     patch -d "$out/allegro-source" -p1 --quiet --forward <"$p"
   done
   # The library alone: no shared library, add-ons, examples, tools, tests or docs.
+  # Its CMakeLists asks for CMake 2.6, which CMake 4 (Debian testing's) no
+  # longer accepts without being told the oldest policies it may take.
   cmake -S "$out/allegro-source" -B "$out/allegro-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DSHARED=OFF -DWANT_ALLEGROGL=OFF -DWANT_LOADPNG=OFF -DWANT_LOGG=OFF \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_POLICY_VERSION_MINIMUM=3.5 -DSHARED=OFF -DWANT_ALLEGROGL=OFF -DWANT_LOADPNG=OFF -DWANT_LOGG=OFF \
     -DWANT_JPGALLEG=OFF -DWANT_EXAMPLES=OFF -DWANT_TOOLS=OFF -DWANT_TESTS=OFF -DWANT_DOCS=OFF \
     -DCMAKE_INSTALL_PREFIX="$allegro" >"$out/allegro-configure.log" 2>&1
   cmake --build "$out/allegro-build" -j"$jobs" >"$out/allegro-build.log" 2>&1

@@ -34,7 +34,7 @@ mv "$prefix" "$work/moved"
 ln -s "$work/moved/bin/vasteron" "$work/vasteron-link"
 start_x 24
 start_game / "$work/vasteron-link"
-[ "$(xdotool getwindowname "$wid")" = "Vasteron 0.0.0.1a - [Engine Construction and Testing]" ] \
+[ "$(xdotool getwindowname "$wid")" = "$GAME_TITLE" ] \
   || fail "the installed game opened no window of its own"
 quit_game
 [ "$status" = 0 ] || fail "the installed game did not end with 0"

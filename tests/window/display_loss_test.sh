@@ -22,8 +22,7 @@ for try in $(seq "$tries"); do
   fi
   ended_within_a_second "$since" "the display was lost"
   [ "$status" = 255 ] || fail "try $try: the game ended with status $status: $(cat "$work/game.err")"
-  # Byte for byte: the shell's $(...) would drop a missing or doubled newline.
-  printf '%s\n' "$message" | cmp -s - "$work/game.err" ||
+  holds_line "$work/game.err" "$message" ||
     fail "try $try: stderr was not the one line: $(od -c "$work/game.err" | head -5)"
   [ "$took" -gt "$slowest" ] && slowest=$took
   [ "$mode" = server ] && stop_x

@@ -11,28 +11,24 @@ binary=$1 data=$2 shim=$3
 stops=5
 
 start_x 24
-(cd "$data" && VASTERON_STOP_DIR="$work" VASTERON_STOPS=$stops LD_PRELOAD="$shim" exec "$binary") \
-  >"$work/game.out" 2>"$work/game.err" &
-game_pid=$!
+launch_game "$data" env VASTERON_STOP_DIR="$work" VASTERON_STOPS=$stops LD_PRELOAD="$shim" "$binary"
 focus_game_window
 
-stopped() { [ "$(awk '{ print $3 }' "/proc/$game_pid/stat" 2>/dev/null)" = T ]; }
+stopped() {
+  game_ended && fail "the game ended before stop $stop: $(cat "$work/game.err")"
+  [ "$(awk '{ print $3 }' "/proc/$game_pid/stat" 2>/dev/null)" = T ]
+}
+screen_saved() {
+  game_ended && fail "the game ended before it saved the screen of stop $stop: $(cat "$work/game.err")"
+  [ -e "$work/stop_$stop.ppm" ]
+}
 for stop in $(seq 0 $((stops - 1))); do
-  for _ in $(seq 600); do
-    stopped && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before stop $stop: $(cat "$work/game.err")"
-    sleep 0.05
-  done
-  stopped || fail "the game never stopped for stop $stop"
-  import -display "$DISPLAY" -window "$wid" "$work/window_$stop.png"
+  wait_until 30 "the game to stop for stop $stop" stopped
+  import -display "$DISPLAY" -window "$wid" png:"$work/window_$stop.png"
   kill -CONT "$game_pid"
-  for _ in $(seq 200); do
-    [ -e "$work/stop_$stop.ppm" ] && break
-    sleep 0.05
-  done
-  [ -e "$work/stop_$stop.ppm" ] || fail "the game saved no screen at stop $stop: $(cat "$work/game.err")"
-  differing=$(compare -metric AE "$work/window_$stop.png" "$work/stop_$stop.ppm" null: 2>&1) || true
-  [ "$differing" = 0 ] || fail "stop $stop: the window differs from the frame copied in $differing pixels"
+  wait_until 30 "the game to save the screen it copied at stop $stop" screen_saved
+  differing=$("$picture_check" same "$work/window_$stop.png" "$work/stop_$stop.ppm") ||
+    fail "stop $stop: the window differs from the frame copied: $differing"
 done
 quit_game
 [ "$status" = 0 ] || fail "the game ended with status $status"

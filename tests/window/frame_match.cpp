@@ -3,6 +3,7 @@
 // the given keys held. Every pixel must match except the frame count line,
 // which depends on when the screenshot was taken.
 // usage: frame_match SCREENSHOT.bmp DATA_DIR KEYS DEPTH [X,Y,W,H]
+//   SCREENSHOT.bmp: the window's drawing area, 800 x 600
 //   KEYS: e.g. "1", "2", "3", "s"; DEPTH: the game's colour depth, 15, 16 or 32;
 //   X,Y,W,H: a box left out, where a window system paints its pointer into
 //   the window itself (under X the pointer is no part of a screenshot)
@@ -81,6 +82,11 @@ int main(int argc, char **argv)
     set_color_depth(depth);
     if (!shot || chdir(argv[2]) != 0)
         return 2;
+    // The screenshot program only wrote the file: it must be the window's 800 x 600.
+    if (shot->w != 800 || shot->h != 600) {
+        std::fprintf(stderr, "the screenshot is %d x %d, not the window's 800 x 600\n", shot->w, shot->h);
+        return 2;
+    }
     char why[ASSET_ERROR_SIZE];
     if (!Load_Assets(why)) {
         std::fprintf(stderr, "%s\n", why);

@@ -9,10 +9,12 @@ source "$(dirname "$0")/lib.sh"
 binary=$1 data=$2
 hint="The game reads its data from the folder it starts in; the vasteron launcher starts it in the folder where its data is installed."
 
-# Runs the game in a folder; sets status and leaves its standard error in $work/err.
+# Runs the game in a folder until it ends, for at most 20 s; sets status
+# and leaves its standard error in $work/err.
 run_in() {
-  status=0
-  (cd "$1" && timeout 20 env PATH=/nonexistent "$binary") >/dev/null 2>"$work/err" || status=$?
+  launch_game "$1" env PATH=/nonexistent "$binary"
+  wait_for_game 20 "the game to give up in $1"
+  cp "$work/game.err" "$work/err"
 }
 
 start_x 24

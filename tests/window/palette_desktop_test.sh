@@ -7,9 +7,9 @@ source "$(dirname "$0")/lib.sh"
 binary=$1 data=$2
 
 start_x 8
-status=0
-(cd "$data" && timeout 20 env PATH=/nonexistent "$binary") >/dev/null 2>"$work/err" || status=$?
-[ "$status" = 255 ] || fail "an 8-bit desktop ended the game with status $status: $(cat "$work/err")"
-grep -qx "Vasteron cannot start: the desktop has 8-bit colour; it needs 15 bits or more" "$work/err" \
-  || fail "stderr was: $(cat "$work/err")"
-echo "PASS: an 8-bit desktop is refused with 255 and: $(head -n1 "$work/err")"
+launch_game "$data" env PATH=/nonexistent "$binary"
+wait_for_game 20 "the game to give up on an 8-bit desktop"
+[ "$status" = 255 ] || fail "an 8-bit desktop ended the game with status $status: $(cat "$work/game.err")"
+grep -qx "Vasteron cannot start: the desktop has 8-bit colour; it needs 15 bits or more" "$work/game.err" \
+  || fail "stderr was: $(cat "$work/game.err")"
+echo "PASS: an 8-bit desktop is refused with 255 and: $(head -n1 "$work/game.err")"

@@ -16,8 +16,7 @@ check() {   # name keys-held-before-the-shot
   local name=$1 keys=$2
   for k in $(echo "$keys" | grep -o .); do hold "$k" 0.1; done
   sleep 0.3
-  shot "$work/$name.png"
-  convert "$work/$name.png" -crop 800x600+0+0 +repage BMP3:"$work/$name.bmp"
+  import -display "$DISPLAY" -window "$wid" BMP3:"$work/$name.bmp"
   "$frame_match" "$work/$name.bmp" "$data" "$keys" "$game_depth" || fail "the $name view differs"
 }
 

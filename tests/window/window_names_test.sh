@@ -29,7 +29,7 @@ machine=$(property WM_CLIENT_MACHINE STRING)
 [ "$machine" = "\"$(uname -n)\"" ] || fail "WM_CLIENT_MACHINE is $machine on $(uname -n)"
 
 title=$(property _NET_WM_NAME UTF8_STRING)
-[ "$title" = '"Vasteron 0.0.0.1a - [Engine Construction and Testing]"' ] || fail "_NET_WM_NAME is $title"
+[ "$title" = "\"$GAME_TITLE\"" ] || fail "_NET_WM_NAME is $title"
 
 quit_game
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"

@@ -10,7 +10,7 @@ start_x "$depth"
 start_game "$data" "$binary"
 
 title=$(xdotool getwindowname "$wid")
-[ "$title" = "Vasteron 0.0.0.1a - [Engine Construction and Testing]" ] || fail "title is '$title'"
+[ "$title" = "$GAME_TITLE" ] || fail "title is '$title'"
 
 window_depth=$(xwininfo -id "$wid" | awk '/Depth:/ {print $2}')
 [ "$window_depth" = "$depth" ] || fail "window depth $window_depth on a $depth-bit screen"
@@ -23,16 +23,14 @@ eval "$(xdotool getmouselocation --shell)"
 [ "$X,$Y" = "$((left + 10)),$((top + 10))" ] \
   || fail "the pointer is at ($X, $Y), not at (10, 10) of the window at ($left, $top)"
 
-# The debug text: the velocity line and the position lines change while Up is held.
+# The debug text: the velocity line and the position lines, in the box at
+# (10, 20) of the window, change while Up is held.
 shot "$work/before.png"
 hold Up 0.5
 sleep 0.2
 shot "$work/after.png"
-crop() { convert "$1" -crop 300x30+10+20 +repage "$2"; }
-crop "$work/before.png" "$work/before_text.png"
-crop "$work/after.png" "$work/after_text.png"
-changed=$(compare -metric AE "$work/before_text.png" "$work/after_text.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 20 ] || fail "the debug text did not change while Up was held ($changed pixels)"
+changed=$("$picture_check" changed "$work/before.png" "$work/after.png" "$((left + 10)),$((top + 20)),300,30" 21) ||
+  fail "the debug text did not change while Up was held: $changed"
 
 quit_game
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"

@@ -13,11 +13,16 @@ SIZES="16 32 48 64 128 256"
 pictures=$(identify -format '%wx%h\n' "$icons/vasteron.ico")
 [ "$(echo $pictures)" = "$(for s in $SIZES; do printf '%sx%s ' "$s" "$s"; done | sed 's/ $//')" ] \
   || fail "vasteron.ico holds $(echo $pictures), not $SIZES"
+# Each picture written out by ImageMagick, as 8-bit RGBA, and judged by the
+# tests' own picture_check: alike in every pixel, coverage included.
+picture_check=${VASTERON_PICTURE_CHECK:?the tests\' picture_check, which ctest names}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 index=0
 for size in $SIZES; do
-  differ=$(compare -metric AE "$icons/vasteron.ico[$index]" "$icons/hicolor/${size}x${size}/apps/vasteron.png" \
-             null: 2>&1) || true
-  [ "$differ" = 0 ] || fail "the ${size}-pixel picture differs from the PNG icon in $differ pixels"
+  convert "$icons/vasteron.ico[$index]" PNG32:"$work/$size.png"
+  differ=$("$picture_check" same "$work/$size.png" "$icons/hicolor/${size}x${size}/apps/vasteron.png") ||
+    fail "the ${size}-pixel picture differs from the PNG icon: $differ"
   index=$((index + 1))
 done
 echo "PASS: vasteron.ico holds the emblem at $SIZES, pixel for pixel the PNG icons"
