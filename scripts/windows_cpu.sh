@@ -98,7 +98,9 @@ windows_cleanup_game() {
   rm -rf "$work/unzipped" "$work/openbox_ready"
 }
 
-# One round: prints "linux% windows% ratio wineserver% linux_x% windows_x% linux_fps windows_fps".
+# One round, in this shell, so that a failure cleans up: appends
+# "linux% windows% ratio wineserver% linux_x% windows_x% linux_fps windows_fps"
+# to $work/rounds.
 one_round() {
   local depth=$1 scene=$2 t0 t1 l0 l1 w0 w1 s0 s1 lx0 lx1 wx0 wx1 lf0 lf1 wf0 wf1
   start_both "$depth" "$scene"
@@ -117,7 +119,7 @@ one_round() {
       -v lx=$((lx1 - lx0)) -v wx=$((wx1 - wx0)) -v lf=$((lf1 - lf0)) -v wf=$((wf1 - wf0)) 'BEGIN {
     wall = ns / 1e9; share = 100 / hz / wall
     printf "%.1f %.1f %.2f %.1f %.1f %.1f %.1f %.1f\n", l * share, w * share, (l ? w / l : 0), s * share,
-           lx * share, wx * share, lf / wall, wf / wall }'
+           lx * share, wx * share, lf / wall, wf / wall }' >>"$work/rounds"
 }
 
 median_of() {   # column file
@@ -132,9 +134,8 @@ for depth in 24 16; do
   for scene in rest flying; do
     : >"$work/rounds"
     for round in $(seq "$rounds"); do
-      line=$(one_round "$depth" "$scene")
-      echo "$line" >>"$work/rounds"
-      echo "  $depth bits, $scene, round $round: $line"
+      one_round "$depth" "$scene"
+      echo "  $depth bits, $scene, round $round: $(tail -n1 "$work/rounds")"
     done
     row="| $depth | $scene"
     for column in 1 2 3 4 5 6 7 8; do row+=" | $(median_of "$column" "$work/rounds")"; done

@@ -95,13 +95,14 @@ start_wine() {
 }
 
 # Runs the Windows helper NAME with ARGS under Wine, its output on standard
-# output, within SECONDS; fails naming what it was for when it cannot.
+# output without Windows's line ends; fails with what the helper said when it
+# fails. Each helper bounds its own waits, well within this one's 40 s.
 run_windows_helper() {
   local name=$1
   shift
   need_windows_helper "$name"
-  timeout -k 5 20 "$WINE" "$helper_dir/$name.exe" "$@" 2>"$work/$name.err" | tr -d '\r'
-  [ "${PIPESTATUS[0]}" = 0 ] || fail "$name.exe $*: $(cat "$work/$name.err")"
+  timeout -k 5 40 "$WINE" "$helper_dir/$name.exe" "$@" 2>"$work/$name.err" | tr -d '\r'
+  [ "${PIPESTATUS[0]}" = 0 ] || fail "$name.exe $*: $(tr -d '\r' <"$work/$name.err")"
 }
 
 # Unzips the player's zip into the test's folder; sets game_dir, the folder

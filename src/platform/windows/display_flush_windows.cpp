@@ -1,5 +1,5 @@
 // The display on Windows: the library's GDI driver, which keeps the screen
-// in memory and copies the rows drawn into it to the window on a timer tick
+// in memory and sends the lines drawn into it to the window on a timer tick
 // of its own, 14 ms apart, so nothing of a frame waits on the game's thread.
 // Its DirectDraw drivers, which the library would try first, are left out:
 // under Wine their wait for the retrace returns at once and the game ran
