@@ -75,7 +75,11 @@ start_openbox() {
   rm -f "$work/openbox_ready"
   openbox --sm-disable --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
   openbox_pid=$!
-  wait_until 10 "openbox to manage the screen: $(cat "$work/openbox.log")" test -e "$work/openbox_ready"
+  windows_openbox_ready() {
+    kill -0 "$openbox_pid" 2>/dev/null || fail "openbox ended at start: $(cat "$work/openbox.log")"
+    [ -e "$work/openbox_ready" ]
+  }
+  wait_until 10 "openbox to manage the screen" windows_openbox_ready
 }
 
 # Starts openbox and a wineserver of its own for the prefix, which serves
