@@ -4,7 +4,9 @@
 # views drawn through the plain calls), the processor time per frame against
 # the plain loop, and the start-up against the least start.
 #   scripts/figures.sh [BUILD_DIR] [RUNS]
-# BUILD_DIR (default build/test) must be configured with -DVASTERON_BENCH=ON.
+# BUILD_DIR (default build/test) must be a build with the tests, as CMake
+# configures one by default: the measuring programs are built with the tests
+# (unless -DVASTERON_BENCH=OFF), never without them.
 # Each script prints its own verdict; this ends with the first that failed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

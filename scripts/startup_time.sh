@@ -8,8 +8,10 @@
 # a start of the game reaches 150 ms, or when its median is more than 15 ms
 # over the least start's.
 #   scripts/startup_time.sh [BUILD_DIR] [RUNS]
-# BUILD_DIR (default build/test) must be configured with -DVASTERON_BENCH=ON:
-# the stamp is taken by bench/first_frame_stamp.cpp preloaded into both.
+# BUILD_DIR (default build/test) must be a build with the tests, as CMake
+# configures one by default: the measuring programs are built with the tests
+# (unless -DVASTERON_BENCH=OFF), never without them.
+# The stamp is taken by bench/first_frame_stamp.cpp preloaded into both.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/test}" && pwd)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds Vasteron and runs every test: the unit and drawing tests, the real
-# window in a private X server, the Windows game under Wine, installing and
-# packaging, a brief run of the frame benchmark, the same unit and drawing
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# short fuzzing run of the checks that guard the picture readers. Every build
-# treats a compiler warning as an error.
+# window in a private X server, the Windows game under Wine, the tarball for
+# any Linux desktop, installing and packaging, a brief run of the frame
+# benchmark, the same unit and drawing tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fuzzing run of the checks that
+# guard the picture readers. Every build treats a compiler warning as an
+# error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -22,8 +23,20 @@ else
   windows_build=""
 fi
 
+# The tarball for any Linux desktop, built in a Debian 11 root, which only
+# root may make.
+if [ "$(id -u)" -eq 0 ]; then
+  started=$SECONDS
+  scripts/linux_build.sh >/dev/null
+  echo "The Linux tarball is built, in $(( SECONDS - started )) s: build/linux/$(cd build/linux && ls vasteron-*-linux-x64.tar.gz)"
+  linux_build=$PWD/build/linux
+else
+  echo "SKIP: the Linux tarball's tests: its build needs root, to make the Debian 11 root it builds in"
+  linux_build=""
+fi
+
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASTERON_WERROR=ON \
-  -DVASTERON_WINDOWS_BUILD="$windows_build" >/dev/null
+  -DVASTERON_WINDOWS_BUILD="$windows_build" -DVASTERON_LINUX_BUILD="$linux_build" >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 

@@ -67,7 +67,7 @@ void Onscreen_Scanner(int px, int py)
     // In index order: a later label is drawn over an earlier one.
     for (int i = FIRST_LABELLED; i <= LAST_LABELLED; i++) {
         const Celestial_Record &body = Celestial_Object[i];
-        if (body.type == 0)
+        if (body.type == NO_BODY)
             continue;
         Draw_Label(body, Label_Corner(px, body.x, BRACKET_LEFT), Label_Corner(py, body.y, BRACKET_TOP));
     }

@@ -17,7 +17,9 @@ enum Data_File_Outcome {
 
 struct Data_File_Reading {
     Data_File_Outcome outcome;
-    const char *detail;   // what the file is instead, or why it failed; "" when read
+    // What the file is instead, or why it failed; "" when read. It lasts until
+    // the same thread reads another data file.
+    const char *detail;
 };
 
 // Reads the file `name` (relative to the current folder) whole into `bytes`.

@@ -5,3 +5,10 @@
 float Space_Zoom;
 int SCANNER_STATE;
 int frame;
+
+void Reset_Control_State()
+{
+    Space_Zoom = 0;
+    SCANNER_STATE = 0;
+    frame = 0;
+}

@@ -13,6 +13,14 @@ float actual_angle;
 float Direction_x;
 float Direction_y;
 
+void Reset_Flight_Model()
+{
+    comp_angle = 0;
+    actual_angle = 0;
+    Direction_x = 0;
+    Direction_y = 0;
+}
+
 namespace {
 
 struct Heading_Step {

@@ -7,6 +7,9 @@ extern float actual_angle;   // snapped heading: 0, 8, ..., 248
 extern float Direction_x;    // step vector of actual_angle
 extern float Direction_y;
 
+// Every global above at 0, as before the first flight step.
+void Reset_Flight_Model();
+
 // One flight step of the player's ship; once per frame, after the keys.
 void MoveShip();
 

@@ -69,3 +69,6 @@ constexpr int PLAYER = 1;   // Space_Vessel index of the player's ship
 extern Celestial_Record Celestial_Object[CELESTIAL_OBJECT_COUNT];
 extern Vessel_Record Space_Vessel[SPACE_VESSEL_COUNT];
 extern Debris_Record Roaming_Debris[ROAMING_DEBRIS_COUNT];
+
+// Every body, ship and star point empty, as before the seed.
+void Empty_Records();

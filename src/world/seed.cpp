@@ -3,6 +3,7 @@
 #include "world/seed.h"
 
 #include "world/control_state.h"
+#include "world/flight_model.h"
 #include "world/records.h"
 
 namespace {
@@ -69,8 +70,16 @@ constexpr Body_Seed BODIES[] = {
 
 }  // namespace
 
+void Empty_World()
+{
+    Empty_Records();
+    Reset_Flight_Model();
+    Reset_Control_State();
+}
+
 void Init_Game_Data()
 {
+    Empty_World();
     SCANNER_STATE = 0;
 
     for (const Body_Seed &seed : BODIES) {

@@ -28,7 +28,7 @@ TEST_P(Assets_At_Depth, GoodFilesGiveTheTableSpritesAtTheWindowDepth)
     ASSERT_TRUE(Load_Assets(why)) << why;
 
     Expect_Table_Sprites(depth, true);
-    for (const Sheet_Spec &s : SHEETS) {
+    for (const Sheet_Row &s : SHEETS) {
         ASSERT_NE(*s.sheet, nullptr) << s.file;
         EXPECT_EQ((*s.sheet)->w, s.w) << s.file;
         EXPECT_EQ((*s.sheet)->h, s.h) << s.file;

@@ -46,7 +46,7 @@ TEST_F(Assets, PaletteSheetsKeepTheirOwnColours)
 {
     Write_Font(INFO_FONT_FILE, 95);
     for (int i = 0; i < 10; i++) {
-        const Sheet_Spec &made = SHEETS[i];
+        const Sheet_Row &made = SHEETS[i];
         BITMAP *sheet = create_bitmap_ex(8, made.w, made.h);
         for (int y = 0; y < made.h; y++)
             for (int x = 0; x < made.w; x++)
@@ -61,7 +61,7 @@ TEST_F(Assets, PaletteSheetsKeepTheirOwnColours)
 
     char why[ASSET_ERROR_SIZE] = "";
     ASSERT_TRUE(Load_Assets(why)) << why;
-    for (const Sheet_Spec &made : SHEETS) {
+    for (const Sheet_Row &made : SHEETS) {
         BITMAP *alone = load_bitmap(made.file, NULL);
         ASSERT_NE(alone, nullptr) << made.file;
         EXPECT_EQ(Differing_Pixels(*made.sheet, alone), 0) << made.file;

@@ -80,4 +80,16 @@ TEST_F(Assets, ANamedPipeIsNeverRead)
     close(pipe);
 }
 
+// A sheet grown past any picture of the game, to a gigabyte (sparse, so it
+// takes no room on disk), is refused as too large from its size alone: the
+// child never holds it, and fails loudly if it tries, with 1 GiB of address
+// space.
+TEST_F(Assets, ADataFileOverTheSizeLimitIsRefusedUnread)
+{
+    Write_Good_Files();
+    ASSERT_EQ(truncate("Star_Types.bmp", 1LL << 30), 0);
+    Expect_Refused("Star_Types.bmp", "file is too large for a picture of the game");
+    EXPECT_LT(Children_Peak_Megabytes(), 200);
+}
+
 }  // namespace

@@ -21,7 +21,8 @@ struct Named_Bitmap {
     BITMAP *bitmap;
 };
 
-// Every sheet (four of them are drawn whole) and every sprite cut from them.
+// Every sheet (the wallpaper and the scanner's bracket are drawn whole) and
+// every sprite cut from them.
 std::vector<Named_Bitmap> Drawn()
 {
     std::vector<Named_Bitmap> drawn;

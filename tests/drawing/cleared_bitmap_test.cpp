@@ -29,7 +29,7 @@ bool Same_Bytes(BITMAP *a, BITMAP *b)
     return true;
 }
 
-enum class Clip { Whole, Inside, Off, Sub_Bitmap, Empty };
+enum class Clip { Whole, Inside, Off, Sub_Bitmap, Empty, Reversed };
 
 struct Clear_Case {
     int depth;
@@ -59,6 +59,10 @@ BITMAP *Target(BITMAP *parent, Clip clip)
     case Clip::Empty:
         set_clip_rect(parent, 20, 10, 19, 30);
         return parent;
+    case Clip::Reversed:
+        // The right edge left of the left one: nothing to clear.
+        set_clip_rect(parent, 30, 10, 10, 30);
+        return parent;
     }
     return parent;
 }
@@ -70,6 +74,9 @@ TEST_P(Cleared_Bitmap, LeavesWhatClearToColorLeaves)
     Fill_Busy(ours);
     Fill_Busy(library);
     BITMAP *ours_target = Target(ours, c.clip), *library_target = Target(library, c.clip);
+    if (c.clip == Clip::Reversed) {
+        ASSERT_LT(ours_target->cr, ours_target->cl) << "the clip's edges were put in order";
+    }
     const int colour = c.black ? makecol_depth(c.depth, 0, 0, 0) : makecol_depth(c.depth, 200, 100, 50);
 
     Clear_Bitmap(ours_target, colour);
@@ -86,7 +93,8 @@ TEST_P(Cleared_Bitmap, LeavesWhatClearToColorLeaves)
 
 std::string Case_Name(const ::testing::TestParamInfo<Clear_Case> &info)
 {
-    constexpr const char *CLIPS[] = {"whole", "inside_clip", "clip_off", "sub_bitmap", "empty_clip"};
+    constexpr const char *CLIPS[] = {"whole",      "inside_clip", "clip_off",
+                                     "sub_bitmap", "empty_clip",  "reversed_clip"};
     return std::to_string(info.param.depth) + "bit_" + CLIPS[static_cast<int>(info.param.clip)] +
            (info.param.black ? "_black" : "_coloured");
 }
@@ -99,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Clear_Case{24, Clip::Inside, true}, Clear_Case{16, Clip::Off, true},
                       Clear_Case{32, Clip::Off, true}, Clear_Case{32, Clip::Sub_Bitmap, true},
                       Clear_Case{16, Clip::Sub_Bitmap, true}, Clear_Case{32, Clip::Empty, true},
-                      Clear_Case{32, Clip::Inside, false}, Clear_Case{16, Clip::Whole, false}),
+                      Clear_Case{32, Clip::Reversed, true}, Clear_Case{32, Clip::Inside, false},
+                      Clear_Case{16, Clip::Whole, false}),
     Case_Name);
 
 }  // namespace

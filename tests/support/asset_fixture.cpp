@@ -15,7 +15,7 @@
 #include "font_grid.h"
 #include "headless.h"
 
-const Sheet_Spec SHEETS[10] = {
+const Sheet_Row SHEETS[10] = {
     {"Space_gui.bmp", &GUI_Overlay, 790, 590},
     {"Space_ship_1.bmp", &SpaceShips, 50, 101},
     {"Star_Types.bmp", &Stars, 600, 400},
@@ -30,7 +30,7 @@ const Sheet_Spec SHEETS[10] = {
 
 extern const char INFO_FONT_FILE[] = "info_font_1.pcx";
 
-const Rect_Spec RECTS[30] = {
+const Rect_Row RECTS[30] = {
     {"GUI_OVERLAY_BMP", &GUI_OVERLAY_BMP, &GUI_Overlay, 0, 0, 790, 164},
     {"GUI_MAIN_BMP", &GUI_MAIN_BMP, &GUI_Overlay, 3, 172, 377, 107},
     {"Zoom_Status_Pic_1", &Zoom_Status_Pic_1, &GUI_Overlay, 400, 180, 144, 34},
@@ -67,9 +67,9 @@ const Rect_Spec RECTS[30] = {
 std::vector<BITMAP **> All_Bitmap_Globals()
 {
     std::vector<BITMAP **> all = {&Buffer, &RadarWindow};
-    for (const Sheet_Spec &s : SHEETS)
+    for (const Sheet_Row &s : SHEETS)
         all.push_back(s.sheet);
-    for (const Rect_Spec &r : RECTS)
+    for (const Rect_Row &r : RECTS)
         all.push_back(r.sprite);
     return all;
 }
@@ -99,7 +99,7 @@ void Write_Font(const char *file, int glyphs)
 
 void Write_Good_Files()
 {
-    for (const Sheet_Spec &s : SHEETS)
+    for (const Sheet_Row &s : SHEETS)
         Write_Sheet(s.file, s.w, s.h);
     Write_Font(INFO_FONT_FILE, 95);
 }
@@ -212,7 +212,7 @@ void Assets::Expect_Refused(const std::string &file, const std::string &reason)
 
 void Expect_Table_Sprites(int depth, bool coded_sheets)
 {
-    for (const Rect_Spec &r : RECTS) {
+    for (const Rect_Row &r : RECTS) {
         BITMAP *sprite = *r.sprite;
         ASSERT_NE(sprite, nullptr) << r.name;
         EXPECT_EQ(sprite->w, r.w) << r.name;

@@ -13,22 +13,24 @@
 // design, on purpose: never point them at the game's own tables
 // (data_files.h, sprite_atlas.h), or these tests could not fail.
 
-struct Sheet_Spec {
+// A row of SHEETS: a data file, the global the loader fills from it, its size.
+struct Sheet_Row {
     const char *file;
     BITMAP **sheet;
     int w, h;  // a synthetic sheet just reaches the extent of its rectangles
 };
-extern const Sheet_Spec SHEETS[10];
+extern const Sheet_Row SHEETS[10];
 
 extern const char INFO_FONT_FILE[];
 
-struct Rect_Spec {
+// A row of RECTS: a sprite, its global, the sheet it is cut from and where.
+struct Rect_Row {
     const char *name;
     BITMAP **sprite;
     BITMAP **sheet;
     int x, y, w, h;
 };
-extern const Rect_Spec RECTS[30];
+extern const Rect_Row RECTS[30];
 
 // Every global the loader fills, for "nothing left dangling".
 std::vector<BITMAP **> All_Bitmap_Globals();

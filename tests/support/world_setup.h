@@ -5,7 +5,8 @@
 
 #include "world/records.h"
 
-// Zeroes the world records, the flight model, the control state and key[].
+// The world emptied as the seed empties it (Empty_World), the ship's spot
+// put back and key[] all up.
 void Reset_World();
 
 // Record `index` emptied, then given a type, a centre and half sizes.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "drawing/screen_coords.h"
@@ -12,6 +13,7 @@
 #include "world/numbers.h"
 #include "world/records.h"
 #include "world/seed.h"
+#include "world_setup.h"
 
 namespace {
 
@@ -100,6 +102,28 @@ TEST_F(World, SeedBodiesHoldTheirValuesAndTexts)
         EXPECT_TRUE(same_text(b.info_line, s.info));
         EXPECT_TRUE(same_text(b.reply_line, s.reply));
     }
+}
+
+// The seed starts from an empty world, whatever a run before it left: every
+// record, the flight model and the control state as a fresh process holds
+// them. The tests empty the world between cases the same way.
+TEST_F(World, SeedStartsFromAnEmptyWorldWhateverCameBefore)
+{
+    Init_Game_Data();
+    const auto fresh = std::make_unique<World_State>();
+    Save_World(*fresh);
+
+    // Every byte of the world's state something else; the ship's spot is the
+    // frame's, not the world's, and stays.
+    auto scribbled = std::make_unique<World_State>();
+    std::memset(scribbled.get(), 0x5a, sizeof(World_State));
+    scribbled->offset_x = fresh->offset_x;
+    scribbled->offset_y = fresh->offset_y;
+    Restore_World(*scribbled);
+    Init_Game_Data();
+    const auto again = std::make_unique<World_State>();
+    Save_World(*again);
+    EXPECT_EQ(std::memcmp(fresh.get(), again.get(), sizeof(World_State)), 0);
 }
 
 TEST_F(World, SeedShipsAndScanner)
@@ -337,7 +361,8 @@ TEST(Numerics, TruncGoesTowardZeroAndSaturates)
 
 // Only whole units of a heading turn a picture, and a turn and a half looks
 // as half a turn does. Worked out by hand: truncate toward zero, then fold
-// into 0..255.
+// into 0..255. A heading no int holds truncates to the nearest int, 2^31 - 1
+// (its lowest byte 255) or -2^31 (lowest byte 0), and a NaN to 0.
 TEST(Numerics, HeadingUnitsFoldIntoOneTurn)
 {
     struct Case {
@@ -346,14 +371,10 @@ TEST(Numerics, HeadingUnitsFoldIntoOneTurn)
     } cases[] = {
         {0, 0},     {255.9, 255}, {256, 0},    {300.5, 44},  {1000, 232},
         {-0.5, 0},  {-1, 255},    {-64, 192},  {-256, 0},    {-257.9, 255},
+        {3e9, 255}, {1e30, 255},  {-3e9, 0},   {-1e30, 0},   {std::nan(""), 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Heading_Units(c.heading), c.units) << c.heading;
-    // Headings no int holds still give a unit of the turn.
-    for (double huge : {3e9, -3e9, 1e30, -1e30}) {
-        EXPECT_GE(Heading_Units(huge), 0) << huge;
-        EXPECT_LE(Heading_Units(huge), 255) << huge;
-    }
 }
 
 }  // namespace

@@ -71,60 +71,55 @@ Vec Rotate_Z(Vec v, double a)
 void Paint_Star(Layer &l, double cx, double cy, double R, double reach, const Star_Look &k)
 {
     Rgb ramp[3] = {k.limb, k.mid, k.core};
-    for (int y = 0; y < l.h; y++)
-        for (int x = 0; x < l.w; x++) {
-            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            double d = std::sqrt(dx * dx + dy * dy);
-            if (d > reach)
-                continue;
-            double window = 1 - Smoothstep(reach * 0.55, reach, d);
-            double angle = std::atan2(dy, dx);
+    For_Each_Pixel_Within(l, cx, cy, reach, [&](int x, int y, double dx, double dy, double d) {
+        double window = 1 - Smoothstep(reach * 0.55, reach, d);
+        double angle = std::atan2(dy, dx);
 
-            // The glow: an exponential halo broken into faint streamers.
-            double streamers = Fbm2(k.seed + 3, std::cos(angle) * 3 + 7, std::sin(angle) * 3 + 7, 4);
-            double halo = k.glow_strength * std::exp(-std::max(0.0, d - R) / k.glow_len);
-            halo *= 0.75 + 0.5 * streamers;
-            // A wider, dimmer skirt so the glow fades into the dark slowly.
-            halo += 0.25 * k.glow_strength * std::exp(-std::max(0.0, d - R) / (k.glow_len * 3));
-            double spike = 0;
-            if (k.spikes > 0) {
-                for (int a = 0; a < 4; a++) {
-                    double t = a * PI / 4 + PI / 8;
-                    double along = dx * std::cos(t) + dy * std::sin(t);
-                    double across = -dx * std::sin(t) + dy * std::cos(t);
-                    double width = a % 2 ? 0.6 : 0.9;
-                    spike += std::exp(-across * across / (width * width)) *
-                             std::exp(-std::fabs(along) / (reach * 0.3));
-                }
-                spike *= k.spikes;
+        // The glow: an exponential halo broken into faint streamers.
+        double streamers = Fbm2(k.seed + 3, std::cos(angle) * 3 + 7, std::sin(angle) * 3 + 7, 4);
+        double halo = k.glow_strength * std::exp(-std::max(0.0, d - R) / k.glow_len);
+        halo *= 0.75 + 0.5 * streamers;
+        // A wider, dimmer skirt so the glow fades into the dark slowly.
+        halo += 0.25 * k.glow_strength * std::exp(-std::max(0.0, d - R) / (k.glow_len * 3));
+        double spike = 0;
+        if (k.spikes > 0) {
+            for (int a = 0; a < 4; a++) {
+                double t = a * PI / 4 + PI / 8;
+                double along = dx * std::cos(t) + dy * std::sin(t);
+                double across = -dx * std::sin(t) + dy * std::cos(t);
+                double width = a % 2 ? 0.6 : 0.9;
+                spike += std::exp(-across * across / (width * width)) *
+                         std::exp(-std::fabs(along) / (reach * 0.3));
             }
-            double glow = (halo + spike) * window;
-
-            Sphere_Sample s = Sphere_At(x, y, cx, cy, R);
-            if (s.cover > 0) {
-                Vec n = s.n;
-                double mu = n.z;
-                double cells = Fbm3(k.seed, n.x * k.cell_scale, n.y * k.cell_scale, n.z * k.cell_scale, 5);
-                double bright = (0.5 + 0.45 * std::pow(mu, 0.5)) * (1 - k.mottle / 2 + k.mottle * cells);
-                Rgb c = Scale(Ramp(ramp, 3, std::pow(mu, 0.8) * (0.75 + 0.3 * cells)), bright);
-                if (k.spots > 0) {
-                    // A few round spots, each a dark core in a browner fringe.
-                    Rng r(k.seed + 9);
-                    for (int i = 0; i < 6; i++) {
-                        double sz = r.Range(0.25, 0.95), a = r.Range(0, 2 * PI);
-                        double sr = std::sqrt(1 - sz * sz);
-                        double size = r.Range(0.035, 0.075);
-                        double ddx = n.x - sr * std::cos(a), ddy = n.y - sr * std::sin(a), ddz = n.z - sz;
-                        double q = std::sqrt(ddx * ddx + ddy * ddy + ddz * ddz) / size;
-                        double fringe = 1 - Smoothstep(0.8, 1.0, q), core = 1 - Smoothstep(0.35, 0.5, q);
-                        double dark = k.spots * (0.45 * fringe + 0.55 * core);
-                        c = Rgb{c.r * (1 - 0.8 * dark), c.g * (1 - 0.95 * dark), c.b * (1 - dark)};
-                    }
-                }
-                Over(l, x, y, c, s.cover);
-            }
-            Glow(l, x, y, k.glow, glow * (1 - 0.7 * s.cover));
+            spike *= k.spikes;
         }
+        double glow = (halo + spike) * window;
+
+        Sphere_Sample s = Sphere_At(x, y, cx, cy, R);
+        if (s.cover > 0) {
+            Vec n = s.n;
+            double mu = n.z;
+            double cells = Fbm3(k.seed, n.x * k.cell_scale, n.y * k.cell_scale, n.z * k.cell_scale, 5);
+            double bright = (0.5 + 0.45 * std::pow(mu, 0.5)) * (1 - k.mottle / 2 + k.mottle * cells);
+            Rgb c = Scale(Ramp(ramp, 3, std::pow(mu, 0.8) * (0.75 + 0.3 * cells)), bright);
+            if (k.spots > 0) {
+                // A few round spots, each a dark core in a browner fringe.
+                Rng r(k.seed + 9);
+                for (int i = 0; i < 6; i++) {
+                    double sz = r.Range(0.25, 0.95), a = r.Range(0, 2 * PI);
+                    double sr = std::sqrt(1 - sz * sz);
+                    double size = r.Range(0.035, 0.075);
+                    double ddx = n.x - sr * std::cos(a), ddy = n.y - sr * std::sin(a), ddz = n.z - sz;
+                    double q = std::sqrt(ddx * ddx + ddy * ddy + ddz * ddz) / size;
+                    double fringe = 1 - Smoothstep(0.8, 1.0, q), core = 1 - Smoothstep(0.35, 0.5, q);
+                    double dark = k.spots * (0.45 * fringe + 0.55 * core);
+                    c = Rgb{c.r * (1 - 0.8 * dark), c.g * (1 - 0.95 * dark), c.b * (1 - dark)};
+                }
+            }
+            Over(l, x, y, c, s.cover);
+        }
+        Glow(l, x, y, k.glow, glow * (1 - 0.7 * s.cover));
+    });
 }
 
 void Paint_Black_Hole(Layer &l, double cx, double cy, double R, uint32_t seed)
@@ -134,48 +129,42 @@ void Paint_Black_Hole(Layer &l, double cx, double cy, double R, uint32_t seed)
     const double tilt = 0.27;
     const double disc_in = 1.35 * R, disc_out = 3.4 * R;
     const double reach = disc_out + 0.25 * R;
-    for (int y = 0; y < l.h; y++)
-        for (int x = 0; x < l.w; x++) {
-            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            double d = std::sqrt(dx * dx + dy * dy);
-            if (d > reach + 2)
-                continue;
-
-            // The disc, seen nearly edge-on: streaks that wind inward, hotter
-            // inside, brighter on the side turning toward us.
-            double u = dx, v = dy / tilt;
-            double rd = std::sqrt(u * u + v * v);
-            double ang = std::atan2(v, u);
-            double disc = 0;
-            Rgb disc_colour{0, 0, 0};
-            if (rd > disc_in * 0.9 && rd < disc_out) {
-                double t = (rd - disc_in) / (disc_out - disc_in);
-                double streak = Fbm2(seed, ang * 3 + rd / R * 2.2, rd / R * 4.5, 4);
-                double fall = Smoothstep(disc_in * 0.9, disc_in * 1.1, rd) * (1 - Smoothstep(0.55, 1.0, t));
-                double doppler = 1 + 0.55 * (-u / rd);
-                disc = fall * (0.55 + 0.7 * streak) * doppler;
-                disc_colour = t < 0.35 ? Mix(hot, warm, t / 0.35) : Mix(warm, cool, (t - 0.35) / 0.65);
-            }
-            bool behind = dy < 0;
-
-            // The far side of the disc, bent over and under the core into a
-            // bright ring, and the thin photon ring right at the edge.
-            double ring = std::exp(-std::pow((d - 1.28 * R) / (0.28 * R), 2)) * (0.7 + 0.5 * std::fabs(dy) / std::max(d, 1e-6));
-            double photon = std::exp(-std::pow((d - 1.06 * R) / (0.09 * R + 0.35), 2));
-            double halo = 0.22 * std::exp(-std::max(0.0, d - R) / (0.9 * R)) * (1 - Smoothstep(reach * 0.75, reach, d));
-
-            double core = Clamp01(R - d + 0.5);
-            Over(l, x, y, Rgb{0, 0, 0}, core);
-            Glow(l, x, y, warm, halo * (1 - core));
-            Glow(l, x, y, Mix(warm, hot, 0.5), ring * (1 - core) * 0.9);
-            Glow(l, x, y, hot, photon * 0.9);
-            if (disc > 0) {
-                // The near half passes in front of the core; the far half is
-                // hidden where the core is.
-                double seen = behind ? 1 - core : 1;
-                Glow(l, x, y, disc_colour, disc * seen);
-            }
+    For_Each_Pixel_Within(l, cx, cy, reach + 2, [&](int x, int y, double dx, double dy, double d) {
+        // The disc, seen nearly edge-on: streaks that wind inward, hotter
+        // inside, brighter on the side turning toward us.
+        double u = dx, v = dy / tilt;
+        double rd = std::sqrt(u * u + v * v);
+        double ang = std::atan2(v, u);
+        double disc = 0;
+        Rgb disc_colour{0, 0, 0};
+        if (rd > disc_in * 0.9 && rd < disc_out) {
+            double t = (rd - disc_in) / (disc_out - disc_in);
+            double streak = Fbm2(seed, ang * 3 + rd / R * 2.2, rd / R * 4.5, 4);
+            double fall = Smoothstep(disc_in * 0.9, disc_in * 1.1, rd) * (1 - Smoothstep(0.55, 1.0, t));
+            double doppler = 1 + 0.55 * (-u / rd);
+            disc = fall * (0.55 + 0.7 * streak) * doppler;
+            disc_colour = t < 0.35 ? Mix(hot, warm, t / 0.35) : Mix(warm, cool, (t - 0.35) / 0.65);
         }
+        bool behind = dy < 0;
+
+        // The far side of the disc, bent over and under the core into a
+        // bright ring, and the thin photon ring right at the edge.
+        double ring = std::exp(-std::pow((d - 1.28 * R) / (0.28 * R), 2)) * (0.7 + 0.5 * std::fabs(dy) / std::max(d, 1e-6));
+        double photon = std::exp(-std::pow((d - 1.06 * R) / (0.09 * R + 0.35), 2));
+        double halo = 0.22 * std::exp(-std::max(0.0, d - R) / (0.9 * R)) * (1 - Smoothstep(reach * 0.75, reach, d));
+
+        double core = Clamp01(R - d + 0.5);
+        Over(l, x, y, Rgb{0, 0, 0}, core);
+        Glow(l, x, y, warm, halo * (1 - core));
+        Glow(l, x, y, Mix(warm, hot, 0.5), ring * (1 - core) * 0.9);
+        Glow(l, x, y, hot, photon * 0.9);
+        if (disc > 0) {
+            // The near half passes in front of the core; the far half is
+            // hidden where the core is.
+            double seen = behind ? 1 - core : 1;
+            Glow(l, x, y, disc_colour, disc * seen);
+        }
+    });
 }
 
 void Paint_Gas_Giant(Layer &l, double cx, double cy, double R, Vec3 light_dir, const Gas_Look &k)
@@ -229,101 +218,132 @@ Rgb Gas_Surface(double nx, double ny, double nz, const Gas_Look &k)
     return c;
 }
 
+namespace {
+
+// The ringed giant's ring. Its plane is tipped toward us: its near half lies
+// below the planet on screen, and a point at distance w from the planet along
+// the plane shows w * RING_TILT rows below the centre, w * RING_LIFT nearer to us.
+struct Ring {
+    double inner, outer;
+    uint32_t seed;
+};
+const double RING_TILT = 0.24, RING_LIFT = std::sqrt(1 - RING_TILT * RING_TILT);
+const Vec RING_NORMAL{0, -RING_LIFT, RING_TILT};
+
+// How much of the light the ring stops at distance rd from the planet's
+// centre, in its plane: ringlets, two gaps and a faint inner ring.
+double Ring_Density(const Ring &ring, double rd)
+{
+    if (rd < ring.inner || rd > ring.outer)
+        return 0.0;
+    double t = (rd - ring.inner) / (ring.outer - ring.inner);
+    double ringlets = Fbm2(ring.seed, t * 38, 0.5, 4);
+    double dens = 0.25 + 0.85 * ringlets;
+    dens *= Smoothstep(0.0, 0.06, t) * (1 - Smoothstep(0.94, 1.0, t));
+    dens *= 1 - 0.92 * std::exp(-std::pow((t - 0.64) / 0.025, 2));  // the wide gap
+    dens *= 1 - 0.6 * std::exp(-std::pow((t - 0.86) / 0.012, 2));   // a narrow one
+    dens *= t < 0.25 ? 0.5 + 2 * t : 1.0;                            // the faint inner ring
+    return Clamp01(dens);
+}
+
+Rgb Ring_Colour(const Ring &ring, double rd)
+{
+    double t = (rd - ring.inner) / (ring.outer - ring.inner);
+    const Rgb stops[4] = {{0.55, 0.5, 0.45}, {0.86, 0.8, 0.68}, {0.78, 0.7, 0.58}, {0.62, 0.6, 0.58}};
+    double grain = Noise2(ring.seed + 3, t * 90, 0.3) * 0.15;
+    return Scale(Ramp(stops, 4, t), 0.9 + grain);
+}
+
+// How deep a point in space lies in the shadow of a planet of radius R: by
+// how near the ray toward the light passes the planet's centre, softened over
+// a pixel or so at the edge.
+double Shadow_Depth(Vec p, Vec light, double R)
+{
+    double b = Dot(p, light);
+    if (b > 0)
+        return 0.0;
+    double pass = std::sqrt(std::max(0.0, Dot(p, p) - b * b));
+    return 1 - Smoothstep(R - 1.2, R + 1.2, pass);
+}
+
+// The ring at a pixel (dx, dy) from the planet's centre: how dense, its
+// colour in the planet's shadow, and how near to us it passes there.
+struct Ring_Sample {
+    double density;
+    Rgb colour;
+    double z;
+};
+
+Ring_Sample Sample_Ring(const Ring &ring, double dx, double dy, Vec light, double R)
+{
+    double w = dy / RING_TILT;
+    double rd = std::sqrt(dx * dx + w * w);
+    Ring_Sample sample{0, Rgb{0, 0, 0}, w * RING_LIFT};
+    if (rd >= ring.inner - 1 && rd <= ring.outer + 1) {
+        // Average a few samples across the pixel: the ring is thin on
+        // screen and its ringlets would flicker otherwise.
+        for (int j = 0; j < 4; j++) {
+            double wy = (dy + (j - 1.5) / 4) / RING_TILT;
+            double rr = std::sqrt(dx * dx + wy * wy);
+            sample.density += Ring_Density(ring, rr) / 4;
+        }
+        sample.colour = Ring_Colour(ring, rd);
+        double shade = 1 - 0.88 * Shadow_Depth(Vec{dx, dy, sample.z}, light, R);
+        sample.colour = Scale(sample.colour, shade * 0.95);
+    }
+    return sample;
+}
+
+// The light the ring leaves on the planet's surface at normal n: follow the
+// light from the surface point to the ring plane.
+double Light_Past_The_Ring(const Ring &ring, Vec n, Vec light, double R)
+{
+    Vec p{n.x * R, n.y * R, n.z * R};
+    double ln = Dot(light, RING_NORMAL);
+    if (std::fabs(ln) <= 1e-6)
+        return 1;
+    double t = -Dot(p, RING_NORMAL) / ln;
+    if (t <= 0)
+        return 1;
+    Vec hit{p.x + t * light.x, p.y + t * light.y, p.z + t * light.z};
+    // In ring-plane terms the hit point's distance from the centre, measured
+    // in the plane.
+    double plane_w = hit.y * RING_TILT + hit.z * RING_LIFT;
+    double hr = std::sqrt(hit.x * hit.x + plane_w * plane_w);
+    return 1 - 0.7 * Ring_Density(ring, hr);
+}
+
+// The ringed giant's surface at normal n, lit, with the ring's shadow on it.
+Rgb Ringed_Surface(const Ring &ring, Vec n, Vec light, double R, const Gas_Look &k)
+{
+    Rgb c = Gas_Surface(n.x, n.y, n.z, k);
+    double day = Daylight(n, light);
+    double limb = 0.72 + 0.28 * std::pow(n.z, 0.5);
+    day *= Light_Past_The_Ring(ring, n, light, R);
+    c = Scale(c, 0.025 + 0.975 * day * limb);
+    double rim = std::pow(1 - n.z, 3) * Clamp01(Dot(n, light) + 0.25);
+    return Add(c, Scale(k.haze, 0.5 * rim));
+}
+
+}  // namespace
+
 void Paint_Ringed_Giant(Layer &l, double cx, double cy, double R, double ring_out, Vec3 light_dir,
                         const Gas_Look &k, uint32_t ring_seed)
 {
     Vec light = Norm(light_dir);
-    // The ring plane is tipped toward us: its near half lies below the planet
-    // on screen, and a point at distance w from the planet along the plane
-    // shows w * tilt rows below the centre, w * lift nearer to us.
-    const double tilt = 0.24, lift = std::sqrt(1 - tilt * tilt);
-    const Vec ring_normal{0, -lift, tilt};
-    const double ring_in = ring_out * 0.6;
-
-    auto ring_density = [&](double rd) {
-        if (rd < ring_in || rd > ring_out)
-            return 0.0;
-        double t = (rd - ring_in) / (ring_out - ring_in);
-        double ringlets = Fbm2(ring_seed, t * 38, 0.5, 4);
-        double dens = 0.25 + 0.85 * ringlets;
-        dens *= Smoothstep(0.0, 0.06, t) * (1 - Smoothstep(0.94, 1.0, t));
-        dens *= 1 - 0.92 * std::exp(-std::pow((t - 0.64) / 0.025, 2));  // the wide gap
-        dens *= 1 - 0.6 * std::exp(-std::pow((t - 0.86) / 0.012, 2));   // a narrow one
-        dens *= t < 0.25 ? 0.5 + 2 * t : 1.0;                            // the faint inner ring
-        return Clamp01(dens);
-    };
-    auto ring_colour = [&](double rd) {
-        double t = (rd - ring_in) / (ring_out - ring_in);
-        const Rgb stops[4] = {{0.55, 0.5, 0.45}, {0.86, 0.8, 0.68}, {0.78, 0.7, 0.58}, {0.62, 0.6, 0.58}};
-        double grain = Noise2(ring_seed + 3, t * 90, 0.3) * 0.15;
-        return Scale(Ramp(stops, 4, t), 0.9 + grain);
-    };
-    // How deep a point in space lies in the planet's shadow: by how near the
-    // ray toward the light passes the planet's centre, softened over a pixel
-    // or so at the edge.
-    auto in_shadow = [&](Vec p) {
-        double b = Dot(p, light);
-        if (b > 0)
-            return 0.0;
-        double pass = std::sqrt(std::max(0.0, Dot(p, p) - b * b));
-        return 1 - Smoothstep(R - 1.2, R + 1.2, pass);
-    };
-
+    const Ring ring{ring_out * 0.6, ring_out, ring_seed};
     for (int y = 0; y < l.h; y++)
         for (int x = 0; x < l.w; x++) {
-            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            // The ring sample and how near it is to us.
-            double w = dy / tilt;
-            double rd = std::sqrt(dx * dx + w * w);
-            double dens = 0;
-            Rgb rc{0, 0, 0};
-            double rz = w * lift;
-            if (rd >= ring_in - 1 && rd <= ring_out + 1) {
-                // Average a few samples across the pixel: the ring is thin on
-                // screen and its ringlets would flicker otherwise.
-                for (int j = 0; j < 4; j++) {
-                    double wy = (dy + (j - 1.5) / 4) / tilt;
-                    double rr = std::sqrt(dx * dx + wy * wy);
-                    dens += ring_density(rr) / 4;
-                }
-                rc = ring_colour(rd);
-                double shade = 1 - 0.88 * in_shadow(Vec{dx, dy, rz});
-                rc = Scale(rc, shade * 0.95);
-            }
-
+            Ring_Sample rs = Sample_Ring(ring, x + 0.5 - cx, y + 0.5 - cy, light, R);
             Sphere_Sample s = Sphere_At(x, y, cx, cy, R);
-            double pz = s.n.z * R;
-            bool ring_in_front = dens > 0 && (s.cover <= 0 || rz > pz);
-
-            if (dens > 0 && !ring_in_front)
-                Over(l, x, y, rc, dens);
-            if (s.cover > 0) {
-                Vec n = s.n;
-                Rgb c = Gas_Surface(n.x, n.y, n.z, k);
-                double day = Daylight(n, light);
-                double limb = 0.72 + 0.28 * std::pow(n.z, 0.5);
-                // The ring's shadow on the planet: follow the light from the
-                // surface point to the ring plane.
-                Vec p{n.x * R, n.y * R, n.z * R};
-                double ln = Dot(light, ring_normal);
-                if (std::fabs(ln) > 1e-6) {
-                    double t = -Dot(p, ring_normal) / ln;
-                    if (t > 0) {
-                        Vec hit{p.x + t * light.x, p.y + t * light.y, p.z + t * light.z};
-                        // In ring-plane terms the hit point's distance from the
-                        // centre, measured in the plane.
-                        double plane_w = hit.y * tilt + hit.z * lift;
-                        double hr = std::sqrt(hit.x * hit.x + plane_w * plane_w);
-                        day *= 1 - 0.7 * ring_density(hr);
-                    }
-                }
-                c = Scale(c, 0.025 + 0.975 * day * limb);
-                double rim = std::pow(1 - n.z, 3) * Clamp01(Dot(n, light) + 0.25);
-                c = Add(c, Scale(k.haze, 0.5 * rim));
-                Over(l, x, y, c, s.cover);
-            }
+            // The ring passes in front of the planet where it is nearer to us.
+            bool ring_in_front = rs.density > 0 && (s.cover <= 0 || rs.z > s.n.z * R);
+            if (rs.density > 0 && !ring_in_front)
+                Over(l, x, y, rs.colour, rs.density);
+            if (s.cover > 0)
+                Over(l, x, y, Ringed_Surface(ring, s.n, light, R, k), s.cover);
             if (ring_in_front)
-                Over(l, x, y, rc, dens);
+                Over(l, x, y, rs.colour, rs.density);
         }
 }
 

@@ -5,6 +5,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +37,26 @@ void Glow(Layer &l, int x, int y, Rgb c, double strength);
 void Over_Layer(Layer &dst, const Layer &src, int x, int y);
 // Box-filters a layer painted at `factor` times the size down to its size.
 Layer Downsample(const Layer &big, int factor);
+
+// A disc's pixels: calls paint(x, y, dx, dy, d) for every pixel of the layer
+// whose middle lies within `reach` of (cx, cy), with the middle's offset from
+// there and its distance.
+template <typename Paint>
+void For_Each_Pixel_Within(Layer &l, double cx, double cy, double reach, Paint paint)
+{
+    // The square round the disc, a pixel wider each way, within the layer.
+    const int x0 = std::max(0, static_cast<int>(std::floor(cx - reach)) - 1);
+    const int x1 = std::min(l.w - 1, static_cast<int>(std::ceil(cx + reach)) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(cy - reach)) - 1);
+    const int y1 = std::min(l.h - 1, static_cast<int>(std::ceil(cy + reach)) + 1);
+    for (int y = y0; y <= y1; y++)
+        for (int x = x0; x <= x1; x++) {
+            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            double d = std::sqrt(dx * dx + dy * dy);
+            if (d <= reach)
+                paint(x, y, dx, dy, d);
+        }
+}
 
 // The small random source every picture is seeded from (xorshift32).
 struct Rng {

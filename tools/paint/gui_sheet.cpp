@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "canvas.h"
 #include "instruments/cockpit_layout.h"
+#include "instruments/system_map.h"
 #include "looks.h"
 #include "sheets.h"
 #include "world/numbers.h"
@@ -76,19 +78,16 @@ void Box(Layer &l, int x0, int y0, int x1, int y1, double radius, Rgb face, int 
 
 void Screw(Layer &l, double cx, double cy)
 {
-    for (int y = static_cast<int>(cy) - 3; y <= static_cast<int>(cy) + 3; y++)
-        for (int x = static_cast<int>(cx) - 3; x <= static_cast<int>(cx) + 3; x++) {
-            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            double d = std::sqrt(dx * dx + dy * dy);
-            double cover = Clamp01(2.2 - d + 0.5);
-            if (cover <= 0)
-                continue;
-            double lit = Clamp01(0.5 - (dx + dy) / 4);
-            Rgb c = Mix(STEEL_DARK, STEEL_LIGHT, lit);
-            if (std::fabs(dx - dy) < 0.6 && d < 1.8)
-                c = STEEL_DARK;  // the slot
-            Over(l, x, y, c, cover);
-        }
+    For_Each_Pixel_Within(l, cx, cy, 3, [&](int x, int y, double dx, double dy, double d) {
+        double cover = Clamp01(2.2 - d + 0.5);
+        if (cover <= 0)
+            return;
+        double lit = Clamp01(0.5 - (dx + dy) / 4);
+        Rgb c = Mix(STEEL_DARK, STEEL_LIGHT, lit);
+        if (std::fabs(dx - dy) < 0.6 && d < 1.8)
+            c = STEEL_DARK;  // the slot
+        Over(l, x, y, c, cover);
+    });
 }
 
 void Vent(Layer &l, int x0, int y0, int slots, int length)
@@ -99,17 +98,15 @@ void Vent(Layer &l, int x0, int y0, int slots, int length)
     }
 }
 
+// A lamp: a lens 2.5 pixels in radius in a dark rim of 3.5.
 void Lamp(Layer &l, double cx, double cy, Rgb colour)
 {
-    for (int y = static_cast<int>(cy) - 5; y <= static_cast<int>(cy) + 5; y++)
-        for (int x = static_cast<int>(cx) - 5; x <= static_cast<int>(cx) + 5; x++) {
-            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            double d = std::sqrt(dx * dx + dy * dy);
-            Over(l, x, y, STEEL_DARK, Clamp01(3.0 - d + 0.5));
-            double lens = Clamp01(2.0 - d + 0.5);
-            double glint = std::exp(-((dx + 0.7) * (dx + 0.7) + (dy + 0.7) * (dy + 0.7)) * 1.5);
-            Over(l, x, y, Add(Scale(colour, 0.8), Scale(Rgb{1, 1, 1}, 0.5 * glint)), lens);
-        }
+    For_Each_Pixel_Within(l, cx, cy, 3.5, [&](int x, int y, double dx, double dy, double d) {
+        Over(l, x, y, STEEL_DARK, Clamp01(3.0 - d + 0.5));
+        double lens = Clamp01(2.0 - d + 0.5);
+        double glint = std::exp(-((dx + 0.7) * (dx + 0.7) + (dy + 0.7) * (dy + 0.7)) * 1.5);
+        Over(l, x, y, Add(Scale(colour, 0.8), Scale(Rgb{1, 1, 1}, 0.5 * glint)), lens);
+    });
 }
 
 // A dark plate for white figures, sunk into the panel.
@@ -149,33 +146,38 @@ void Paint_Gauge(Layer &l)
     }
 }
 
-void Paint_Overlay(Layer &l, FONT *f)
+// The silhouette: a pod for the radar and gauge at the left, the frame of the
+// window, a pod for the control card at the right, and the sill under all
+// three, with orange trim along the tops of the pods.
+void Paint_Silhouette(Layer &l)
 {
-    // The silhouette: a pod for the radar and gauge at the left, the frame of
-    // the window, a pod for the control card at the right, and the sill under
-    // all three.
     Box(l, 0, 0, 151, 163, 7, STEEL, 2, true, 31);
     Box(l, 140, 13, 535, 163, 6, STEEL, 2, true, 32);
     Box(l, 528, 4, 789, 163, 7, STEEL, 2, true, 33);
     Box(l, 0, 134, 789, 163, 5, Scale(STEEL, 0.9), 2, true, 34);
-    // Orange trim along the tops of the pods.
     for (int x = 8; x <= 143; x++)
         Over(l, x, 2, Rgb{0.85, 0.42, 0.1}, 0.8);
     for (int x = 536; x <= 781; x++)
         Over(l, x, 6, Rgb{0.85, 0.42, 0.1}, 0.8);
+}
 
-    // Position readout: plates for six figures and a sign, marked X and Y.
+// Position readout: plates for six figures and a sign, marked X and Y.
+void Paint_Readout_Plates(Layer &l, FONT *f)
+{
     Plate(l, READOUT_X1 - 5, READOUT_Y - 2, READOUT_X1 + 44, READOUT_Y + 11);
     Plate(l, READOUT_X2 - 3, READOUT_Y - 2, READOUT_X2 + 45, READOUT_Y + 11);
     Text(l, f, 5, READOUT_Y, PALE, "X");
     Text(l, f, 62, READOUT_Y, PALE, "Y");
+}
 
-    // The radar's bezel; the radar itself is copied over its middle.
+// The radar's bezel, with notches where the cross-hairs meet it; the radar
+// itself is copied over its middle.
+void Paint_Radar_Bezel(Layer &l)
+{
     const int radar_end = RADAR_COPY_SIZE - 1;   // the copy's last column and row
     Box(l, RADAR_X - 4, RADAR_Y - 3, RADAR_X + radar_end + 4, RADAR_Y + radar_end + 4, 3, Rgb{0.12, 0.13, 0.15},
         3, false);
     Box(l, RADAR_X, RADAR_Y, RADAR_X + radar_end, RADAR_Y + radar_end, 0, Rgb{0, 0, 0}, 0, false);
-    // Notches where the cross-hairs meet the bezel.
     const int mid_x = RADAR_X + RADAR_LINE_DOWN_LEFT, mid_y = RADAR_Y + RADAR_LINE_ACROSS_TOP;
     for (int i = 0; i < 2; i++) {
         Over(l, mid_x + i, RADAR_Y - 3, Rgb{0.4, 0.9, 0.55}, 1);
@@ -183,9 +185,12 @@ void Paint_Overlay(Layer &l, FONT *f)
         Over(l, RADAR_X - 3, mid_y + i, Rgb{0.4, 0.9, 0.55}, 1);
         Over(l, RADAR_X + radar_end + 3, mid_y + i, Rgb{0.4, 0.9, 0.55}, 1);
     }
+}
 
-    // The velocity gauge: a sunken slot with its scale, forward above the
-    // zero mark and reverse below.
+// The velocity gauge: a sunken slot with its scale, forward above the zero
+// mark and reverse below.
+void Paint_Gauge_Slot(Layer &l, FONT *f)
+{
     Box(l, GAUGE_X0 - 4, FORWARD_Y0 - 4, GAUGE_X1 + 3, REVERSE_Y1 + 4, 2, Rgb{0.03, 0.03, 0.04}, 2, false);
     for (int v = 0; v <= 5; v++) {
         int y = FORWARD_Y1 - FORWARD_ROWS_PER_UNIT * v;
@@ -202,11 +207,17 @@ void Paint_Overlay(Layer &l, FONT *f)
     Text_Shadowed(l, f, GAUGE_X0 - 5, FORWARD_Y0 - 15, Rgb{0.5, 0.95, 0.45}, "FWD");
     Text_Shadowed(l, f, GAUGE_X0 - 5, REVERSE_Y1 + 6, Rgb{1.0, 0.42, 0.3}, "REV");
     Paint_Gauge(l);
+}
 
-    // The window's frame: a dark lip over the edge of the screen behind.
+// The window's frame: a dark lip over the edge of the screen behind.
+void Paint_Window_Lip(Layer &l)
+{
     Box(l, PANEL_X - 3, PANEL_Y - 3, PANEL_X + PANEL_W + 2, PANEL_Y + PANEL_H + 2, 3, Rgb{0.1, 0.11, 0.12}, 3, false);
+}
 
-    // The control card on the right pod.
+// The control card on the right pod: the keys and what each does.
+void Paint_Control_Card(Layer &l, FONT *f)
+{
     Box(l, 541, 15, 778, 124, 3, GLASS, 2, false);
     Text_Shadowed(l, f, 551, 20, PALE, "CONTROLS");
     for (int x = 551; x <= 768; x++)
@@ -225,8 +236,11 @@ void Paint_Overlay(Layer &l, FONT *f)
         Text(l, f, 635, y, Rgb{0.85, 0.55, 0.2}, line.what);
         y += 12;
     }
+}
 
-    // The sill: vents, screws, lamps and the name plate.
+// The sill: vents, the name plate, lamps and the screws of the whole overlay.
+void Paint_Sill(Layer &l, FONT *f)
+{
     Vent(l, 12, 141, 10, 14);
     Vent(l, 560, 141, 12, 14);
     Vent(l, 720, 141, 12, 14);
@@ -241,19 +255,38 @@ void Paint_Overlay(Layer &l, FONT *f)
                                 {146, 20}, {529, 20}, {230, 148}, {505, 148}, {650, 148}};
     for (const auto &s : screws)
         Screw(l, s[0], s[1]);
+}
 
-    // Cut the window: the main panel picture shows through here, its outer
-    // two pixels under the frame's lip.
+// Cut the window: the main panel picture shows through here, its outer two
+// pixels under the frame's lip.
+void Cut_Window(Layer &l)
+{
     for (int yy = PANEL_Y + 2; yy < PANEL_Y + PANEL_H - 2; yy++)
         for (int xx = PANEL_X + 2; xx < PANEL_X + PANEL_W - 2; xx++)
             l.at(xx, yy) = Px{0, 0, 0, 0};
 }
 
+// The cockpit overlay, each part over the ones before it.
+void Paint_Overlay(Layer &l, FONT *f)
+{
+    Paint_Silhouette(l);
+    Paint_Readout_Plates(l, f);
+    Paint_Radar_Bezel(l);
+    Paint_Gauge_Slot(l, f);
+    Paint_Window_Lip(l);
+    Paint_Control_Card(l, f);
+    Paint_Sill(l, f);
+    Cut_Window(l);
+}
+
 // The ship-systems screen behind the window: a schematic of the ship, its
 // systems and a scope, in the cyan of a cockpit display.
-void Paint_Main_Panel(Layer &l, FONT *f)
+const Rgb SCREEN_CYAN{0.3, 0.85, 0.9}, SCREEN_DIM{0.08, 0.3, 0.34};
+
+// The dark glass with its scan lines and grid, darker toward the edges.
+void Paint_Screen_Glass(Layer &l)
 {
-    const Rgb cyan{0.3, 0.85, 0.9}, dim{0.08, 0.3, 0.34}, grid{0.03, 0.12, 0.14};
+    const Rgb grid{0.03, 0.12, 0.14};
     for (int y = 0; y < l.h; y++)
         for (int x = 0; x < l.w; x++) {
             double vignette = 1 - 0.5 * std::pow(std::fabs(x - l.w / 2.0) / (l.w / 2.0), 3) -
@@ -265,17 +298,25 @@ void Paint_Main_Panel(Layer &l, FONT *f)
                 c = Add(c, Scale(grid, vignette));
             Over(l, x, y, c, 1);
         }
-    // Headings, and rules between the three parts of the screen.
-    Text(l, f, 8, 5, cyan, "SHIP SYSTEMS");
-    Text(l, f, 290, 5, cyan, "NAV SCOPE");
-    for (int x = 6; x <= 370; x++)
-        Over(l, x, 16, dim, 1);
-    for (int y = 20; y <= 100; y++) {
-        Over(l, 191, y, dim, 1);
-        Over(l, 274, y, dim, 1);
-    }
+}
 
-    // The ship seen from above, in outline, facing left like the real one.
+// Headings, and rules between the three parts of the screen.
+void Paint_Screen_Headings(Layer &l, FONT *f)
+{
+    Text(l, f, 8, 5, SCREEN_CYAN, "SHIP SYSTEMS");
+    Text(l, f, 290, 5, SCREEN_CYAN, "NAV SCOPE");
+    for (int x = 6; x <= 370; x++)
+        Over(l, x, 16, SCREEN_DIM, 1);
+    for (int y = 20; y <= 100; y++) {
+        Over(l, 191, y, SCREEN_DIM, 1);
+        Over(l, 274, y, SCREEN_DIM, 1);
+    }
+}
+
+// The ship seen from above, in outline, facing left like the real one, with
+// call-outs to its systems.
+void Paint_Schematic(Layer &l, FONT *f)
+{
     const double sx = 96, sy = 62, k = 2.0;
     auto P = [&](double x, double y) { return std::make_pair(sx + (x - 24.5) * k, sy + (y - 24.5) * k); };
     const double outline[][2] = {{3.8, 24.5}, {9, 22.2}, {17, 21.5}, {31, 7.5}, {35.5, 7}, {36, 9.5}, {33, 20.8},
@@ -285,11 +326,10 @@ void Paint_Main_Panel(Layer &l, FONT *f)
     for (int i = 0; i < n; i++) {
         auto a = P(outline[i][0], outline[i][1]);
         auto b = P(outline[(i + 1) % n][0], outline[(i + 1) % n][1]);
-        Stroke(l, a.first, a.second, b.first, b.second, 1.3, cyan);
+        Stroke(l, a.first, a.second, b.first, b.second, 1.3, SCREEN_CYAN);
     }
     auto c0 = P(10, 24.5), c1 = P(40, 24.5);
-    Stroke(l, c0.first, c0.second, c1.first, c1.second, 1.0, dim);
-    // Call-outs from the schematic to its systems.
+    Stroke(l, c0.first, c0.second, c1.first, c1.second, 1.0, SCREEN_DIM);
     struct Callout {
         double x, y;
         int lx, ly;
@@ -301,11 +341,14 @@ void Paint_Main_Panel(Layer &l, FONT *f)
         auto p = P(c.x, c.y);
         int tw = Text_Width(f, c.label);
         double ex = c.lx > sx ? c.lx - 3 : c.lx + tw + 2;
-        Stroke(l, p.first, p.second, ex, c.ly + 4.5, 0.8, dim);
-        Text(l, f, c.lx, c.ly, cyan, c.label);
+        Stroke(l, p.first, p.second, ex, c.ly + 4.5, 0.8, SCREEN_DIM);
+        Text(l, f, c.lx, c.ly, SCREEN_CYAN, c.label);
     }
+}
 
-    // System bars: all green, as they stand at launch.
+// System bars: all green, as they stand at launch.
+void Paint_System_Bars(Layer &l, FONT *f)
+{
     struct Bar {
         const char *label;
         double level;
@@ -321,41 +364,57 @@ void Paint_Main_Panel(Layer &l, FONT *f)
                 Over(l, x, yy, x % 3 == 2 ? Rgb{0.1, 0.4, 0.2} : Rgb{0.35, 0.95, 0.5}, 1);
         by += 16;
     }
+}
 
-    // The scope: rings and a sweep over a round screen.
-    const double ox = 324, oy = 61, R = 37;
-    for (int y = 0; y < l.h; y++)
-        for (int x = 0; x < l.w; x++) {
-            double dx = x + 0.5 - ox, dy = y + 0.5 - oy;
-            double d = std::sqrt(dx * dx + dy * dy);
-            if (d > R + 1.5)
-                continue;
-            double ring = 0;
-            for (double rr : {R, R * 0.66, R * 0.33})
-                ring = std::max(ring, Clamp01(0.8 - std::fabs(d - rr)));
-            double cross = (std::fabs(dx) < 0.5 || std::fabs(dy) < 0.5) ? 0.6 : 0;
-            double a = std::atan2(dy, dx);
-            double sweep_angle = std::fmod(a + PI * 2 - 0.9, PI * 2);
-            double sweep = d < R ? std::exp(-sweep_angle * 2.2) * 0.45 : 0;
-            Over(l, x, y, Rgb{0.05, 0.25, 0.22}, d < R ? sweep + 0.2 : 0);
-            Glow(l, x, y, cyan, std::max(ring * 0.7, cross * 0.5));
-            Glow(l, x, y, Rgb{0.3, 1.0, 0.6}, sweep * 0.5);
+// A contact on the scope: a soft dot over the 7 x 7 pixels round (cx, cy).
+void Paint_Contact(Layer &l, double cx, double cy)
+{
+    for (int y = static_cast<int>(cy) - 3; y <= static_cast<int>(cy) + 3; y++)
+        for (int x = static_cast<int>(cx) - 3; x <= static_cast<int>(cx) + 3; x++) {
+            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            Glow(l, x, y, Rgb{0.6, 1.0, 0.7}, std::exp(-(dx * dx + dy * dy) * 0.6));
         }
-    // A few contacts on the scope.
+}
+
+// The scope: rings and a sweep over a round screen, and a few contacts.
+void Paint_Scope(Layer &l)
+{
+    const double ox = 324, oy = 61, R = 37;
+    For_Each_Pixel_Within(l, ox, oy, R + 1.5, [&](int x, int y, double dx, double dy, double d) {
+        double ring = 0;
+        for (double rr : {R, R * 0.66, R * 0.33})
+            ring = std::max(ring, Clamp01(0.8 - std::fabs(d - rr)));
+        double cross = (std::fabs(dx) < 0.5 || std::fabs(dy) < 0.5) ? 0.6 : 0;
+        double a = std::atan2(dy, dx);
+        double sweep_angle = std::fmod(a + PI * 2 - 0.9, PI * 2);
+        double sweep = d < R ? std::exp(-sweep_angle * 2.2) * 0.45 : 0;
+        Over(l, x, y, Rgb{0.05, 0.25, 0.22}, d < R ? sweep + 0.2 : 0);
+        Glow(l, x, y, SCREEN_CYAN, std::max(ring * 0.7, cross * 0.5));
+        Glow(l, x, y, Rgb{0.3, 1.0, 0.6}, sweep * 0.5);
+    });
     const double contacts[][2] = {{312, 46}, {343, 72}, {305, 80}};
     for (const auto &c : contacts)
-        for (int y = static_cast<int>(c[1]) - 3; y <= static_cast<int>(c[1]) + 3; y++)
-            for (int x = static_cast<int>(c[0]) - 3; x <= static_cast<int>(c[0]) + 3; x++) {
-                double dx = x + 0.5 - c[0], dy = y + 0.5 - c[1];
-                Glow(l, x, y, Rgb{0.6, 1.0, 0.7}, std::exp(-(dx * dx + dy * dy) * 0.6));
-            }
+        Paint_Contact(l, c[0], c[1]);
+}
 
-    // A thin glass sheen over the whole screen.
+// A thin glass sheen over the whole screen.
+void Paint_Sheen(Layer &l)
+{
     for (int y = 0; y < l.h; y++)
         for (int x = 0; x < l.w; x++) {
             double sheen = Smoothstep(0.55, 1.0, 1 - (x + 2.2 * y) / 300.0) * 0.05;
             Glow(l, x, y, Rgb{0.5, 0.7, 0.8}, sheen);
         }
+}
+
+void Paint_Main_Panel(Layer &l, FONT *f)
+{
+    Paint_Screen_Glass(l);
+    Paint_Screen_Headings(l, f);
+    Paint_Schematic(l, f);
+    Paint_System_Bars(l, f);
+    Paint_Scope(l);
+    Paint_Sheen(l);
 }
 
 void Legend_Frame(Layer &l, FONT *f, const char *title, const char *scale)
@@ -370,14 +429,33 @@ void Legend_Frame(Layer &l, FONT *f, const char *title, const char *scale)
     Text(l, f, LEGEND_READOUT_X2 - 12, LEGEND_READOUT_Y, PALE, "Y");
 }
 
+// A map's scale as its legend prints it: one map pixel is `divisor` units.
+std::string Map_Scale(int divisor)
+{
+    return "1:" + std::to_string(divisor);
+}
+
 void Paint_Near_Legend(Layer &l, FONT *f)
 {
-    Legend_Frame(l, f, "NEAR MAP", "1:100");
+    Legend_Frame(l, f, "NEAR MAP", Map_Scale(NEAR_MAP_DIVISOR).c_str());
+}
+
+// The far map's scale bar at row y, labelled with the units its pixels span.
+void Paint_Far_Scale_Bar(Layer &l, FONT *f, int y)
+{
+    constexpr int left = 10, pixels = 40;
+    for (int x = left; x <= left + pixels; x++)
+        Over(l, x, y + 4, PALE, 1);
+    for (int dy = 1; dy <= 7; dy++) {
+        Over(l, left, y + dy, PALE, 1);
+        Over(l, left + pixels, y + dy, PALE, 1);
+    }
+    Text(l, f, 58, y, Rgb{0.6, 0.62, 0.66}, std::to_string(pixels * FAR_MAP_DIVISOR).c_str());
 }
 
 void Paint_Far_Legend(Layer &l, FONT *f)
 {
-    Legend_Frame(l, f, "FAR MAP", "1:5000");
+    Legend_Frame(l, f, "FAR MAP", Map_Scale(FAR_MAP_DIVISOR).c_str());
     // The bezel round the radar copy, and the copy's black.
     const int rx = LEGEND_RADAR_X, ry = LEGEND_RADAR_Y, radar_end = RADAR_COPY_SIZE - 1;
     Box(l, rx - 4, ry - 4, rx + radar_end + 4, ry + radar_end + 4, 3, Rgb{0.12, 0.13, 0.15}, 3, false);
@@ -419,15 +497,7 @@ void Paint_Far_Legend(Layer &l, FONT *f)
         Text(l, f, 8, y, Rgb{0.6, 0.62, 0.66}, line);
         y += 12;
     }
-    // A scale bar: 40 map pixels are 200000 units at this zoom.
-    y += 10;
-    for (int x = 10; x <= 50; x++)
-        Over(l, x, y + 4, PALE, 1);
-    for (int dy = 1; dy <= 7; dy++) {
-        Over(l, 10, y + dy, PALE, 1);
-        Over(l, 50, y + dy, PALE, 1);
-    }
-    Text(l, f, 58, y, Rgb{0.6, 0.62, 0.66}, "200000");
+    Paint_Far_Scale_Bar(l, f, y + 10);
 }
 
 }  // namespace

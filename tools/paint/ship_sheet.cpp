@@ -25,69 +25,84 @@ int Mirror(const double *half, int n, double c, double *out)
     return 2 * n;
 }
 
-void Paint_Ship(Layer &out)
+// The ship is painted at four times its size and filtered down; P gives a
+// length in ship pixels at that size. It is drawn in ship pixels: the sprite
+// turns about (24.5, 24.5), and nothing reaches farther than 21 pixels from
+// there, so the shield ring always encloses it. Each part below is painted
+// over the ones before it, about the centre line y = c.
+constexpr int SHIP_SCALE = 4;
+
+constexpr double P(double v)
 {
-    const int f = 4;
-    Layer l = Make_Layer(out.w * f, out.h * f);
-    const double c = out.w * f / 2.0;
-    auto P = [&](double v) { return v * f; };
+    return v * SHIP_SCALE;
+}
+
+const Rgb HULL_DARK{0.22, 0.25, 0.3}, HULL{0.55, 0.6, 0.66}, HULL_LIGHT{0.82, 0.86, 0.9};
+
+// Swept wings, tips back toward +x, with orange trim along their leading edges.
+void Paint_Wings(Layer &l, double c)
+{
+    const Rgb trim{0.75, 0.32, 0.12};
     double poly[64];
-    int n;
-
-    // Drawn in ship pixels: the sprite turns about (24.5, 24.5), and nothing
-    // reaches farther than 21 pixels from there, so the shield ring always
-    // encloses it.
-    const Rgb hull_dark{0.22, 0.25, 0.3}, hull{0.55, 0.6, 0.66}, hull_light{0.82, 0.86, 0.9};
-    const Rgb trim{0.75, 0.32, 0.12}, canopy{0.1, 0.22, 0.38};
-
-    // Swept wings, tips back toward +x.
     const double wing[] = {P(17), P(21.5), P(31), P(7.5), P(35.5), P(7), P(36), P(9.5), P(31), P(20.5)};
-    n = Mirror(wing, 5, c, poly);
-    Fill_Polygon(l, poly, n, hull_dark);
+    int n = Mirror(wing, 5, c, poly);
+    Fill_Polygon(l, poly, n, HULL_DARK);
     const double wing_top[] = {P(19), P(21), P(31.3), P(8.6), P(34.4), P(8.3), P(30.2), P(19.8)};
     n = Mirror(wing_top, 4, c, poly);
-    Fill_Polygon(l, poly, n, hull);
-    // Orange trim along the wings' leading edges.
+    Fill_Polygon(l, poly, n, HULL);
     Stroke(l, P(18.5), P(21.2), P(31.2), P(8.2), P(0.9), trim);
     Stroke(l, P(18.5), 2 * c - P(21.2), P(31.2), 2 * c - P(8.2), P(0.9), trim);
+}
 
-    // Engine pods at the wing roots, with their glowing nozzles.
+// A nozzle's glow, an ellipse of radii rx and ry about (cx, cy) that falls
+// off with `sharpness`, shown only aft of x = aft_of.
+void Nozzle_Glow(Layer &l, double cx, double cy, double rx, double ry, double sharpness, double aft_of, Rgb colour,
+                 double strength)
+{
+    for (int yy = 0; yy < l.h; yy++)
+        for (int xx = 0; xx < l.w; xx++) {
+            double dx = (xx + 0.5 - cx) / rx, dy = (yy + 0.5 - cy) / ry;
+            double g = std::exp(-(dx * dx + dy * dy) * sharpness);
+            if (g > 0.01 && xx + 0.5 > aft_of)
+                Glow(l, xx, yy, colour, g * strength);
+        }
+}
+
+// Engine pods at the wing roots, with their glowing nozzles.
+void Paint_Engine_Pods(Layer &l, double c)
+{
     for (int side = -1; side <= 1; side += 2) {
         double y = c + side * P(6.2);
         const double pod[] = {P(27), y - P(2.2), P(40), y - P(2.4), P(41), y, P(40), y + P(2.4), P(27), y + P(2.2)};
-        Fill_Polygon(l, pod, 5, hull_dark);
+        Fill_Polygon(l, pod, 5, HULL_DARK);
         const double pod_top[] = {P(28), y - P(1.4), P(39.5), y - P(1.6), P(39.5), y + P(0.4), P(28), y + P(0.3)};
-        Fill_Polygon(l, pod_top, 4, hull);
-        for (int yy = 0; yy < l.h; yy++)
-            for (int xx = 0; xx < l.w; xx++) {
-                double dx = (xx + 0.5 - P(42)) / P(2.6), dy = (yy + 0.5 - y) / P(2.2);
-                double g = std::exp(-(dx * dx + dy * dy) * 1.6);
-                if (g > 0.01 && xx + 0.5 > P(40))
-                    Glow(l, xx, yy, Rgb{0.45, 0.75, 1.0}, g * 0.9);
-            }
+        Fill_Polygon(l, pod_top, 4, HULL);
+        Nozzle_Glow(l, P(42), y, P(2.6), P(2.2), 1.6, P(40), Rgb{0.45, 0.75, 1.0}, 0.9);
     }
+}
 
-    // The hull: a long wedge from the nose at the left to the drive at the right.
+// The hull: a long wedge from the nose at the left to the drive at the right.
+// Light falls from the upper left: the upper half of the hull is brighter.
+void Paint_Hull(Layer &l, double c)
+{
+    double poly[64];
     const double body[] = {P(3.8), P(24.5), P(9), P(22.2), P(20), P(20.3), P(33), P(20.8), P(42), P(22.4), P(43.2), P(24.5)};
-    n = Mirror(body, 6, c, poly);
-    Fill_Polygon(l, poly, n, hull);
-    // Light falls from the upper left: the upper half of the hull is brighter.
+    int n = Mirror(body, 6, c, poly);
+    Fill_Polygon(l, poly, n, HULL);
     const double body_lit[] = {P(5.5), P(24.0), P(9.4), P(22.6), P(20), P(20.9), P(33), P(21.4), P(41.5), P(22.9),
                                P(41.5), P(24.3), P(5.5), P(24.3)};
-    Fill_Polygon(l, body_lit, 7, hull_light);
+    Fill_Polygon(l, body_lit, 7, HULL_LIGHT);
     // The spine and the drive block.
     Stroke(l, P(10), c, P(40), c, P(0.8), Rgb{0.42, 0.46, 0.52});
     const double drive[] = {P(36), P(21.6), P(42.4), P(22.6), P(43.4), P(24.5), P(42.4), P(26.4), P(36), P(27.4)};
-    Fill_Polygon(l, drive, 5, hull_dark);
-    for (int yy = 0; yy < l.h; yy++)
-        for (int xx = 0; xx < l.w; xx++) {
-            double dx = (xx + 0.5 - P(44.2)) / P(2.4), dy = (yy + 0.5 - c) / P(1.8);
-            double g = std::exp(-(dx * dx + dy * dy) * 1.4);
-            if (g > 0.01 && xx + 0.5 > P(42.8))
-                Glow(l, xx, yy, Rgb{0.6, 0.85, 1.0}, g);
-        }
+    Fill_Polygon(l, drive, 5, HULL_DARK);
+    Nozzle_Glow(l, P(44.2), c, P(2.4), P(1.8), 1.4, P(42.8), Rgb{0.6, 0.85, 1.0}, 1.0);
+}
 
-    // The canopy, well forward, with a glint toward the light.
+// The canopy, well forward, with a glint toward the light.
+void Paint_Canopy(Layer &l, double c)
+{
+    const Rgb canopy{0.1, 0.22, 0.38};
     for (int yy = 0; yy < l.h; yy++)
         for (int xx = 0; xx < l.w; xx++) {
             double dx = (xx + 0.5 - P(13.5)) / P(4.2), dy = (yy + 0.5 - c) / P(1.9);
@@ -98,8 +113,12 @@ void Paint_Ship(Layer &out)
             double glint = std::exp(-((dx + 0.3) * (dx + 0.3) + (dy + 0.45) * (dy + 0.45)) * 9);
             Over(l, xx, yy, Add(canopy, Scale(Rgb{0.6, 0.85, 1.0}, glint)), cover);
         }
-    // Navigation lights on the wing tips: red to port (below, since the ship
-    // faces left), green to starboard.
+}
+
+// Navigation lights on the wing tips: red to port (below, since the ship
+// faces left), green to starboard.
+void Paint_Navigation_Lights(Layer &l, double c)
+{
     for (int side = -1; side <= 1; side += 2) {
         Rgb lamp = side < 0 ? Rgb{0.3, 1.0, 0.4} : Rgb{1.0, 0.2, 0.15};
         double y = c + side * P(16.6);
@@ -109,7 +128,18 @@ void Paint_Ship(Layer &out)
                 Glow(l, xx, yy, lamp, std::exp(-(dx * dx + dy * dy)) * 0.9);
             }
     }
-    out = Downsample(l, f);
+}
+
+void Paint_Ship(Layer &out)
+{
+    Layer l = Make_Layer(out.w * SHIP_SCALE, out.h * SHIP_SCALE);
+    const double c = out.w * SHIP_SCALE / 2.0;
+    Paint_Wings(l, c);
+    Paint_Engine_Pods(l, c);
+    Paint_Hull(l, c);
+    Paint_Canopy(l, c);
+    Paint_Navigation_Lights(l, c);
+    out = Downsample(l, SHIP_SCALE);
 }
 
 void Paint_Shield(Layer &l)
