@@ -21,9 +21,8 @@ void Say_Missing(const char *name, char (&why)[ASSET_ERROR_SIZE])
         std::snprintf(folder, sizeof folder, "the folder it started in");
     std::snprintf(why, sizeof why,
                   "cannot load %s: file is missing from %s\n"
-                  "The game reads its data from the folder it starts in; the vasteron launcher "
-                  "starts it in the folder where its data is installed.",
-                  name, folder);
+                  "The game reads its data from the folder it starts in; %s",
+                  name, folder, How_To_Start_In_Data_Folder());
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ Data_File_Reading Read_Data_File(const char *name, int64_t size_limit, std::vect
 // The size in bytes of the file `name`; 0 when it cannot be told.
 int64_t Data_File_Size(const char *name);
 
-// The current folder's full name into `folder` (`size` bytes with the end);
-// false when the system cannot give it in that room.
+// The current folder's full name into `folder` (`size` bytes with the end),
+// in UTF-8, as the system spells it; false when it cannot be given in that
+// room.
 bool Current_Folder(char *folder, int size);
+
+// How a player starts the game in the folder of its data, in a few words
+// that follow "The game reads its data from the folder it starts in; ".
+const char *How_To_Start_In_Data_Folder();

@@ -4,7 +4,9 @@
 // which depends on when the screenshot was taken.
 // usage: frame_match SCREENSHOT.bmp DATA_DIR KEYS DEPTH [X,Y,W,H]
 //   SCREENSHOT.bmp: the window's drawing area, 800 x 600
-//   KEYS: e.g. "1", "2", "3", "s"; DEPTH: the game's colour depth, 15, 16 or 32;
+//   KEYS: e.g. "1", "2", "3", "s"; DEPTH: the game's colour depth, 15, 16 or 32,
+//   or 16:15 for a game drawing at 16 bits on a 15-bit screen (under Wine a
+//   15-bit X screen is a 16-bit desktop, and Wine cuts each pixel down);
 //   X,Y,W,H: a box left out, where a window system paints its pointer into
 //   the window itself (under X the pointer is no part of a screenshot)
 #include <allegro.h>
@@ -53,9 +55,11 @@ void Use_Window_Pixel_Layout()
 
 // Whether a pixel of the headless frame shows as the screenshot's 8-bit
 // channels: at 15 and 16 bits only the top 5 (6 for green at 16) survive the screen.
-bool Same(int pixel, int depth, int shot_pixel)
+bool Same(int pixel, int depth, int shown, int shot_pixel)
 {
     const int r = getr24(shot_pixel), g = getg24(shot_pixel), b = getb24(shot_pixel);
+    if (depth == 16 && shown == 15)
+        return ((pixel >> 11) & 31) == r >> 3 && ((pixel >> 6) & 31) == g >> 3 && (pixel & 31) == b >> 3;
     if (depth == 15)
         return ((pixel >> 10) & 31) == r >> 3 && ((pixel >> 5) & 31) == g >> 3 && (pixel & 31) == b >> 3;
     if (depth == 16)
@@ -73,8 +77,10 @@ int main(int argc, char **argv)
     if (argc == 6 && std::sscanf(argv[5], "%d,%d,%d,%d", &left_out[0], &left_out[1], &left_out[2],
                                  &left_out[3]) != 4)
         return 2;
-    const int depth = std::atoi(argv[4]);
-    if (depth != 15 && depth != 16 && depth != 32)
+    int depth = 0, shown = 0;
+    if (std::sscanf(argv[4], "%d:%d", &depth, &shown) == 1)
+        shown = depth;
+    if ((depth != 15 && depth != 16 && depth != 32) || (shown != depth && !(depth == 16 && shown == 15)))
         return 2;
     set_color_depth(24);
     BITMAP *shot = load_bitmap(argv[1], NULL);
@@ -116,7 +122,7 @@ int main(int argc, char **argv)
             if (x >= left_out[0] && x < left_out[0] + left_out[2] && y >= left_out[1] &&
                 y < left_out[1] + left_out[3])
                 continue;
-            if (!Same(getpixel(Buffer, x, y), depth, getpixel(shot, x, y))) {
+            if (!Same(getpixel(Buffer, x, y), depth, shown, getpixel(shot, x, y))) {
                 if (wrong++ == 0) {
                     first_x = x;
                     first_y = y;

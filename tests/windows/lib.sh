@@ -1,14 +1,34 @@
 # Shared by the Windows tests: the window tests' private X server, with
 # openbox managing it, and the Windows game under Wine in it. Each test
 # sources this, calls start_x DEPTH, start_wine PREFIX, unzip_game ZIP, then
-# start_windows_game "$game_dir". Every Wine process is ended when the test ends: the game by its
-# process id, then the rest of the prefix by its own wineserver.
+# start_windows_game "$game_dir", and activate_windows_game before it holds
+# keys. Every Wine process is ended when the test ends: the game by its
+# process id, then the rest of the prefix by its own wineserver. Every wait
+# has a bound and, when it runs out, fails naming what it waited for; a
+# missing game window or first frame fails a test within half a minute.
 source "$(dirname "${BASH_SOURCE[0]}")/../window/lib.sh"
 
 wineserver_pid=""
 openbox_pid=""
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver64
+windows_helpers=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The game's window title, as the taskbar shows it (written here, not read
+# from the game). Its message boxes bear the same title.
+: "${GAME_TITLE:=Vasteron 0.0.0.1a - [Engine Construction and Testing]}"
+
+# How long each wait may take, in seconds: Wine's first start of a program
+# on a busy machine takes a few seconds, and every wait ends the test well
+# within half a minute.
+WINDOW_WAIT_S=20
+FIRST_FRAME_WAIT_S=20
+FOREGROUND_WAIT_S=10
+GAME_END_WAIT_S=20
+
+# The Windows programs the tests run beside the game, cross-built with them:
+# the build's tests/ folder, as ctest gives it in VASTERON_WINDOWS_HELPERS.
+helper_dir=${VASTERON_WINDOWS_HELPERS:-}
 
 stop_wine() {
   if [ -n "$wineserver_pid" ]; then
@@ -28,36 +48,47 @@ windows_cleanup() {
 }
 trap windows_cleanup EXIT
 
-# The Wine these tests are proven under is Debian 12's, Wine 8. Under Debian
-# 13's Wine 10 the message boxes, the close button and the session's end were
-# seen to fail, not yet mended: a test of those skips there (status 77),
-# saying so in one line.
-needs_proven_wine() {
-  local version
-  version=$("$WINE" --version 2>/dev/null) || version="an unknown Wine"
-  case "$version" in
-    wine-8.*) ;;
-    *) echo "SKIP: $1 under $version: proven under Wine 8 (Debian 12's) alone, not yet mended for this one"
-       exit 77 ;;
-  esac
+# Runs COMMAND... until it succeeds, looking every 50 ms for at most SECONDS;
+# fails naming WHAT when the time runs out. The command may fail the test
+# itself, as game_still_starting does when the game has ended.
+if ! declare -F wait_until >/dev/null; then
+  wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$(( $(now_ms) + seconds * 1000 ))
+    until "$@"; do
+      [ "$(now_ms)" -lt "$deadline" ] || fail "waited $seconds s for $what"
+      sleep 0.05
+    done
+  }
+fi
+
+# Fails unless the Windows helper NAME was built beside the tests.
+need_windows_helper() {
+  [ -n "$helper_dir" ] && [ -e "$helper_dir/$1.exe" ] ||
+    fail "no $1.exe: VASTERON_WINDOWS_HELPERS must name the test build's tests/ folder"
 }
 
 # Openbox, as on a desktop: without a window manager Wine waits two seconds
 # for one at exit. Its start-up command runs once it manages windows.
 start_openbox() {
+  rm -f "$work/openbox_ready"
   openbox --sm-disable --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
   openbox_pid=$!
-  for _ in $(seq 200); do
-    [ -e "$work/openbox_ready" ] && break
-    sleep 0.05
-  done
-  [ -e "$work/openbox_ready" ] || fail "openbox did not start: $(cat "$work/openbox.log")"
+  windows_openbox_ready() {
+    kill -0 "$openbox_pid" 2>/dev/null || fail "openbox ended at start: $(cat "$work/openbox.log")"
+    [ -e "$work/openbox_ready" ]
+  }
+  wait_until 10 "openbox to manage the screen" windows_openbox_ready
 }
 
 # Starts openbox and a wineserver of its own for the prefix, which serves
 # every Wine process of this test, on this X server alone.
 start_wine() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+  # Wine reads the names of this machine's files in the locale's encoding:
+  # UTF-8, as a desktop's is, so that a folder's letters reach the game.
+  export LC_ALL=C.UTF-8
   [ -e "$WINEPREFIX/system.reg" ] || fail "the Wine prefix $WINEPREFIX was not made"
   start_openbox
   "$WINESERVER" -f -p >"$work/wineserver.log" 2>&1 &
@@ -65,6 +96,17 @@ start_wine() {
   # The first program of a server starts Wine's own services; the game's
   # start is timed from after them.
   timeout -k 5 60 "$WINE" cmd.exe /c exit 0 >/dev/null 2>&1 || fail "Wine does not start in $WINEPREFIX"
+}
+
+# Runs the Windows helper NAME with ARGS under Wine, its output on standard
+# output without Windows's line ends; fails with what the helper said when it
+# fails. Each helper bounds its own waits, well within this one's 40 s.
+run_windows_helper() {
+  local name=$1
+  shift
+  need_windows_helper "$name"
+  timeout -k 5 40 "$WINE" "$helper_dir/$name.exe" "$@" 2>"$work/$name.err" | tr -d '\r'
+  [ "${PIPESTATUS[0]}" = 0 ] || fail "$name.exe $*: $(tr -d '\r' <"$work/$name.err")"
 }
 
 # Unzips the player's zip into the test's folder; sets game_dir, the folder
@@ -75,47 +117,99 @@ unzip_game() {
   [ -x "$game_dir/vasteron.exe" ] || fail "no vasteron.exe in $1"
 }
 
-# Waits for the game's window, shown, active and showing its first frame;
-# sets wid. The library's GDI driver draws nothing while Windows deems the
-# window in the background, and a new window is not always made the active
-# one: openbox is asked again every second until the first frame shows. No
-# wait here is xdotool's own --sync, which waits for ever for a window that
-# has gone; each ends when the game does.
-focus_windows_game() {
-  find_game_window
-  local asked=0
-  until first_frame_shown; do
-    game_still_starting
-    if [ $(( $(date +%s) - asked )) -ge 1 ]; then
-      xdotool windowactivate "$wid" 2>/dev/null || true
-      asked=$(date +%s)
-    fi
-    sleep 0.05
+# The title as a pattern for xdotool, which matches names without regard to
+# case: the library's window is first named "vasteron", unmapped, until the
+# window opens. Every character that means something to a pattern is escaped.
+windows_title_pattern() {
+  printf '^%s$' "$(printf '%s' "$GAME_TITLE" | sed 's/[][\.*^$()+?{}|]/\\&/g')"
+}
+
+# Whether a window with the game's title is shown, 800 pixels wide as the
+# game's drawing area is (its message boxes are narrower); sets wid.
+windows_game_window_shown() {
+  game_still_starting
+  local w
+  wid=""
+  for w in $(xdotool search --onlyvisible --name "$(windows_title_pattern)" 2>/dev/null); do
+    [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" = 800 ] && { wid=$w; return 0; }
   done
+  return 1
+}
+windows_first_frame_shown() {
+  game_still_starting
+  first_frame_shown
 }
 
 # Starts the game in GAME_DIR, as a double-click does, and waits for its
-# window; sets game_pid and wid. The game's standard error goes to $work/game.err.
+# window and its first frame, which it draws whatever window is the active
+# one; sets game_pid and wid. The game's standard error goes to $work/game.err.
 start_windows_game() {
   local dir=$1
-  (cd "$dir" && exec timeout -k 5 60 "$WINE" ./vasteron.exe) >"$work/game.out" 2>"$work/game.err" &
+  (cd "$dir" && exec timeout -k 5 120 "$WINE" ./vasteron.exe) >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  focus_windows_game
-  sleep 0.3
+  wait_until "$WINDOW_WAIT_S" "a window titled \"$GAME_TITLE\"" windows_game_window_shown
+  wait_until "$FIRST_FRAME_WAIT_S" "the game's first frame, its cockpit lit" windows_first_frame_shown
 }
 
-# Waits up to 20 s for the game to end and sets status to its exit status;
-# ends it by its process id when it does not. Called in the test's own shell,
-# never in $(...), whose subshell cannot wait for the game.
-wait_for_windows_game() {
-  status=0
-  for _ in $(seq 200); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
+# The title of the window Windows counts as the foreground one: keys go to it.
+windows_foreground() {
+  run_windows_helper foreground
+}
+windows_game_in_foreground() {
+  game_still_starting
+  [ "$(windows_foreground)" = "$GAME_TITLE" ]
+}
+
+# Makes the game's window the one keys go to, as a player does: a click on
+# it. Under Wine 10, openbox's activation of a window it already counts as
+# active does not give it the foreground of Windows, and a click does; the
+# click is repeated each second until Windows names the game's window as its
+# foreground window. The game reads no mouse, and its pointer is the
+# system's, so the click leaves no mark in the frame.
+activate_windows_game() {
+  local deadline=$(( $(now_ms) + FOREGROUND_WAIT_S * 1000 )) area x y
+  area=$(client_area)
+  read -r x y < <(awk -F'[x+]' '{ print $3 + 790, $4 + 590 }' <<<"$area")
+  until windows_game_in_foreground; do
+    [ "$(now_ms)" -lt "$deadline" ] ||
+      fail "waited $FOREGROUND_WAIT_S s for Windows to make the game's window its foreground window after clicks on it; the foreground window is \"$(windows_foreground)\""
+    xdotool mousemove "$x" "$y" click 1 2>/dev/null || true
+    sleep 0.2
   done
-  kill "$game_pid" 2>/dev/null || true
+}
+
+# Shows another program's window and makes it the active one, as a player
+# switching to another program does; checks that Windows no longer counts the
+# game's window as its foreground one. Sets other_pid.
+activate_another_window() {
+  xmessage -geometry 200x60+820+700 "another program" >/dev/null 2>&1 &
+  other_pid=$!
+  local other=""
+  other_window_shown() { other=$(xdotool search --onlyvisible --name '^xmessage$' 2>/dev/null | head -n1); [ -n "$other" ]; }
+  wait_until "$WINDOW_WAIT_S" "another program's window (xmessage)" other_window_shown
+  xdotool windowactivate "$other" 2>/dev/null || true
+  game_in_background() { game_still_starting; [ "$(windows_foreground)" != "$GAME_TITLE" ]; }
+  wait_until "$FOREGROUND_WAIT_S" "Windows to take the foreground from the game's window" game_in_background
+}
+
+# Waits up to GAME_END_WAIT_S for the game to end and sets status to its exit
+# status; fails, naming WHAT, when it does not. Called in the test's own
+# shell, never in $(...), whose subshell cannot wait for the game.
+wait_for_windows_game() {
+  local what=${1:-the game to end}
+  game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+  wait_until "$GAME_END_WAIT_S" "$what" game_ended
+  status=0
   wait "$game_pid" || status=$?
   game_pid=""
+}
+
+# Ends the game with Escape, held down until the game has ended, and sets
+# status: a frame slower than a fixed hold would lose the key.
+quit_windows_game() {
+  xdotool keydown Escape
+  wait_for_windows_game "the game to end on Escape"
+  xdotool keyup Escape
 }
 
 # The window's drawing area as seen on the root: "WIDTHxHEIGHT+X+Y".

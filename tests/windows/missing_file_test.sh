@@ -1,49 +1,32 @@
 #!/usr/bin/env bash
-# The Windows game under Wine, started without its data, with a damaged data
+# The Windows game under Wine, started without its data (in a folder of
+# ASCII letters, and in one of other letters and spaces), with a damaged data
 # file, or with a folder or a named pipe in a file's place: the message names
-# the file (and, for a missing one, the folder
-# it looked in, as Windows names it), it goes to standard error and into a
-# message box, and once the test has closed the box the game ends with -1
-# (255).
+# the file (and, for a missing one, the folder it looked in as Windows spells
+# it, and what a Windows player does about it), it goes to standard error and
+# into a message box that reads the same, and once the box is closed the game
+# ends with -1 (255).
 # usage: missing_file_test.sh ZIP WINEPREFIX
 source "$(dirname "$0")/lib.sh"
-needs_proven_wine "the message boxes of missing and damaged files"
 zip=$1 prefix=$2
-hint="The game reads its data from the folder it starts in; the vasteron launcher starts it in the folder where its data is installed."
+need_windows_helper message_box
+hint="The game reads its data from the folder it starts in; keep its eleven data files beside vasteron.exe and start it with a double-click, which starts it in its own folder."
 
 start_x 24
 start_wine "$prefix"
 unzip_game "$zip"
 game=$game_dir
 
-# Starts the game in a folder, waits for its message box, which has the
-# window's title and is smaller than the window, and closes it with Return;
-# sets status. Windows of that title come and go while the game starts, and
-# Return goes once to each box seen, and the game must not end before a box
-# was seen. Standard error is left in $work/game.err.
+# Starts the game in a folder, reads its message box into $work/box and
+# closes it with its OK button; sets status. Standard error is left in
+# $work/game.err, without Windows's line ends.
 run_until_box_closed() {
-  (cd "$1" && exec timeout -k 5 60 "$WINE" "$game/vasteron.exe") >"$work/game.out" 2>"$work/game.err" &
+  (cd "$1" && exec timeout -k 5 60 "$WINE" "$game/vasteron.exe") >"$work/game.out" 2>"$work/game.err.crlf" &
   game_pid=$!
-  local seen=""
-  for _ in $(seq 150); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      [ -n "$seen" ] || fail "the game ended without a message box: $(cat "$work/game.err")"
-      break
-    fi
-    for w in $(xdotool search --name '^Vasteron 0\.0\.0\.1a - ' 2>/dev/null); do
-      xwininfo -id "$w" 2>/dev/null | grep -q 'IsViewable' || continue
-      [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" = 800 ] && continue
-      [ "$w" = "$seen" ] && continue
-      seen=$w
-      # A real key press to the focused box: a key sent to the box's window
-      # itself loses its release when the press closes the box, and Wine
-      # then holds Return down into the next game's box.
-      timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Return 2>/dev/null || true
-    done
-    sleep 0.2
-  done
-  [ -n "$seen" ] || fail "no message box appeared: $(cat "$work/game.err")"
-  wait_for_windows_game
+  run_windows_helper message_box "$GAME_TITLE" close 20 >"$work/box" ||
+    fail "no message box appeared: $(cat "$work/game.err.crlf")"
+  wait_for_windows_game "the game started in $1 to end once its message box was closed (it read: $(tr '\n' ' ' <"$work/box"))"
+  tr -d '\r' <"$work/game.err.crlf" >"$work/game.err"
 }
 
 # Windows's name for a folder of this machine under Wine: drive Z: is the root.
@@ -51,24 +34,40 @@ windows_name() {
   echo "Z:$1" | tr / '\\'
 }
 
+# Checks that the game, started in FOLDER without its data, names the font
+# missing from that folder, as Windows spells it, and says what to do, on
+# standard error and in the box alike, and ends with 255.
+refused_from() {
+  local folder=$1 line
+  line="cannot load info_font_1.pcx: file is missing from $(windows_name "$folder")"
+  run_until_box_closed "$folder"
+  [ "$status" = 255 ] || fail "started in $folder, the game ended with status $status"
+  [ "$(sed -n 1p "$work/game.err")" = "$line" ] || fail "standard error was: $(cat "$work/game.err")"
+  [ "$(sed -n 2p "$work/game.err")" = "$hint" ] || fail "no hint on how to start it: $(cat "$work/game.err")"
+  [ "$(sed -n 1p "$work/box")" = "$line" ] || fail "the message box reads: $(cat "$work/box")"
+  [ "$(sed -n 2p "$work/box")" = "$hint" ] || fail "the message box gives no hint on how to start it: $(cat "$work/box")"
+}
+
 # Starts the game in its folder, closes its message box, and checks that it
-# ended with 255 and that standard error holds the line given; WHAT names
-# the case for a failure.
+# ended with 255 and that standard error and the box hold the line given;
+# WHAT names the case for a failure.
 refused_with() {
   local what=$1 line=$2
   run_until_box_closed "$game"
   [ "$status" = 255 ] || fail "$what ended the game with status $status"
-  tr -d '\r' <"$work/game.err" | grep -qxF "$line" || fail "standard error was: $(cat "$work/game.err")"
+  grep -qxF "$line" "$work/game.err" || fail "$what: standard error was: $(cat "$work/game.err")"
+  grep -qxF "$line" "$work/box" || fail "$what: the message box reads: $(cat "$work/box")"
 }
 
-# Started from a folder without its data.
+# Started from folders without its data: one of ASCII letters, and one of
+# other letters and spaces, which the message must spell as Windows does.
 mkdir "$work/elsewhere"
 cp "$game/vasteron.exe" "$work/elsewhere/"
-run_until_box_closed "$work/elsewhere"
-[ "$status" = 255 ] || fail "started elsewhere, the game ended with status $status"
-[ "$(sed -n 1p "$work/game.err" | tr -d '\r')" = "cannot load info_font_1.pcx: file is missing from $(windows_name "$work/elsewhere")" ] \
-  || fail "standard error was: $(cat "$work/game.err")"
-[ "$(sed -n 2p "$work/game.err" | tr -d '\r')" = "$hint" ] || fail "no hint on how to start it: $(cat "$work/game.err")"
+refused_from "$work/elsewhere"
+letters="$work/Spiele Ünd Sachen/Nur Exe ÄÖß"
+mkdir -p "$letters"
+cp "$game/vasteron.exe" "$letters/"
+refused_from "$letters"
 
 # A sheet missing beside the others.
 mv "$game/Star_Types.bmp" "$work/"
@@ -89,4 +88,4 @@ refused_with "a folder" "cannot load Star_Types.bmp: is a folder, not a plain fi
 rmdir "$game/Star_Types.bmp"
 mkfifo "$game/Star_Types.bmp"
 refused_with "a named pipe" "cannot load Star_Types.bmp: is a named pipe, not a plain file"
-echo "PASS: a missing, a truncated, a folder and a pipe data file are named, the missing one with its folder; the box closed, status 255"
+echo "PASS: the font missing from two folders, one of other letters, named as Windows spells them, and a missing, a truncated, a folder and a pipe data file; each box reads as standard error, closed, status 255"

@@ -1,39 +1,65 @@
 #!/usr/bin/env bash
-# The Windows game under Wine at the given X depth: its window's title, each
-# view pixel for pixel the frame the Linux game composes headless after the
-# same held keys (the flight view, the scanner labels, the near map and the
-# far map), and Escape ending it with 0.
-# usage: views_test.sh DEPTH ZIP WINEPREFIX LINUX_DATA_DIR FRAME_MATCH
+# The Windows game under Wine at the given X depth: its window's title, the
+# pointer where start-up puts it, each view pixel for pixel the frame the
+# Linux game composes headless after the same held keys (the flight view,
+# the scanner labels, the near map and the far map), the whole window with
+# nothing left out while the pointer sweeps across it and rests over the
+# ship, that pointer the library's arrow as the system draws it, and Escape
+# ending the game with 0.
+# usage: views_test.sh DEPTH ZIP WINEPREFIX LINUX_DATA_DIR FRAME_MATCH POINTER_SEEN
 source "$(dirname "$0")/lib.sh"
-depth=$1 zip=$2 prefix=$3 data=$4 frame_match=$5
+depth=$1 zip=$2 prefix=$3 data=$4 frame_match=$5 pointer_seen=$6
+
+# The library's default arrow as the system shows it over the Linux game's
+# window, read the same way (pointer_seen): 16 x 16, its tip the hot spot.
+LIBRARY_ARROW="16x16 hot 1,1 seen 92"
 
 start_x "$depth"
 start_wine "$prefix"
 # A 24-bit X screen keeps its pixels in 32 bits, and so does the game.
+# Under Wine a 15-bit X screen is a 16-bit desktop: the game draws at 16
+# bits there, and Wine cuts each pixel down to the screen's 15.
 game_depth=$depth
 [ "$depth" = 24 ] && game_depth=32
+[ "$depth" = 15 ] && game_depth=16:15
 unzip_game "$zip"
-# The library's GDI driver paints the pointer into the window itself: where
-# the mouse was when the game showed it, the middle of the drawing area, and
-# there it stays while the mouse does not move over the window. Its arrow
-# (10 x 16, the tip a pixel in) is no part of the frame. The real pointer is
-# kept off the window, in the screen's far corner.
-POINTER_BOX=399,299,10,16
-xdotool mousemove 1023 767
 start_windows_game "$game_dir"
 
 title=$(xdotool getwindowname "$wid")
-[ "$title" = "Vasteron 0.0.0.1a - [Engine Construction and Testing]" ] || fail "title is '$title'"
+[ "$title" = "$GAME_TITLE" ] || fail "title is '$title'"
 area=$(client_area)
 [ "${area%%+*}" = 800x600 ] || fail "the drawing area is $area, not 800 x 600"
+read -r left top < <(awk -F'[x+]' '{ print $3, $4 }' <<<"$area")
+
+# Start-up puts the pointer 10 pixels right of and below the drawing area's corner.
+eval "$(xdotool getmouselocation --shell)"
+[ "$X,$Y" = "$((left + 10)),$((top + 10))" ] ||
+  fail "the pointer is at ($X, $Y), not at (10, 10) of the drawing area at ($left, $top)"
+
+activate_windows_game
+
+# Moves the pointer across the drawing area in 21 steps along its middle,
+# then leaves it over the ship, its tip at the ship's middle.
+sweep_pointer() {
+  local step
+  for step in $(seq 0 20); do
+    xdotool mousemove $((left + step * 40)) $((top + 300))
+    sleep 0.02
+  done
+  xdotool mousemove $((left + 400)) $((top + 275))
+}
 
 check() {   # name keys-held-before-the-shot
-  local name=$1 keys=$2
+  local name=$1 keys=$2 k pointer
   for k in $(echo "$keys" | grep -o .); do hold "$k" 0.1; done
+  sweep_pointer
   sleep 0.3
+  pointer=$("$pointer_seen") || fail "no picture of the pointer over the $name view"
+  [ "$pointer" = "$LIBRARY_ARROW" ] ||
+    fail "over the $name view the pointer is $pointer, not the library's arrow ($LIBRARY_ARROW)"
   shot "$work/$name.png"
   convert "$work/$name.png" -crop "$area" +repage BMP3:"$work/$name.bmp"
-  "$frame_match" "$work/$name.bmp" "$data" "$keys" "$game_depth" "$POINTER_BOX" || fail "the $name view differs"
+  "$frame_match" "$work/$name.bmp" "$data" "$keys" "$game_depth" || fail "the $name view differs"
 }
 
 check flight 1
@@ -41,7 +67,6 @@ check scanner s
 check near_map a2
 check far_map 3
 
-hold Escape 0.2
-wait_for_windows_game
+quit_windows_game
 [ "$status" = 0 ] || fail "Escape ended the game with $status: $(cat "$work/game.err")"
-echo "PASS: the title and every view match at $depth bits; Escape ends with 0"
+echo "PASS: the title, the pointer and every view match at $depth bits, the pointer over the window; Escape ends with 0"

@@ -95,3 +95,8 @@ bool Current_Folder(char *folder, int size)
 {
     return getcwd(folder, static_cast<std::size_t>(size)) != nullptr;
 }
+
+const char *How_To_Start_In_Data_Folder()
+{
+    return "the vasteron launcher starts it in the folder where its data is installed.";
+}

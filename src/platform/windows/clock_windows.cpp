@@ -15,6 +15,34 @@ constexpr int64_t NS_PER_TIMER_UNIT = 100;
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
 #endif
 
+// Each thread's own timer, made at its first sleep and kept while it lives:
+// made and closed at every sleep, it cost two more calls to the system a
+// frame, which under Wine each wait for its server.
+struct Sleep_Timer {
+    HANDLE handle = nullptr;
+    bool tried = false;
+    ~Sleep_Timer()
+    {
+        if (handle)
+            CloseHandle(handle);
+    }
+};
+thread_local Sleep_Timer Own_Timer;
+
+// Windows before 10 (1803) has no high-resolution timer; a plain one keeps
+// to the system's timer period instead. Null when neither can be made.
+HANDLE Sleep_Timer_Handle()
+{
+    if (!Own_Timer.tried) {
+        Own_Timer.tried = true;
+        Own_Timer.handle =
+            CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+        if (!Own_Timer.handle)
+            Own_Timer.handle = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+    }
+    return Own_Timer.handle;
+}
+
 }  // namespace
 
 int64_t Now_Ns()
@@ -33,19 +61,12 @@ void Sleep_Until_Ns(int64_t when_ns)
     const int64_t wait_ns = when_ns - Now_Ns();
     if (wait_ns <= 0)
         return;
-    // Windows before 10 (1803) has no high-resolution timer; a plain one
-    // keeps to the system's timer period instead.
-    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
-    if (!timer)
-        timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    if (!timer) {
-        Sleep(static_cast<DWORD>(wait_ns / 1000000));
-        return;
-    }
+    const HANDLE timer = Sleep_Timer_Handle();
     // A negative due time is relative to now.
     LARGE_INTEGER due;
     due.QuadPart = -(wait_ns / NS_PER_TIMER_UNIT);
-    if (SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE))
+    if (timer && SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE))
         WaitForSingleObject(timer, INFINITE);
-    CloseHandle(timer);
+    else
+        Sleep(static_cast<DWORD>(wait_ns / 1000000));
 }

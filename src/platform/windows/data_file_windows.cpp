@@ -9,6 +9,10 @@
 
 namespace {
 
+// The longest current folder, in UTF-16 units with the end, that the game
+// names in a message.
+constexpr DWORD MOST_FOLDER_UNITS = 4096;
+
 // The system's reason for the last failure, in a few words; fixed texts, so
 // that loading threads side by side need no buffer of their own.
 const char *Reason(DWORD error)
@@ -105,6 +109,19 @@ bool Current_Folder(char *folder, int size)
 {
     if (size <= 0)
         return false;
-    const DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(size), folder);
-    return length > 0 && length < static_cast<DWORD>(size);
+    // As the system keeps it, in UTF-16: the ANSI code page cannot spell
+    // every folder, and the message box reads UTF-8. A UTF-16 unit takes at
+    // least a byte of UTF-8, so a name too long for `wide` is too long for
+    // `folder` as well.
+    wchar_t wide[MOST_FOLDER_UNITS];
+    const DWORD units = GetCurrentDirectoryW(MOST_FOLDER_UNITS, wide);
+    if (units == 0 || units >= MOST_FOLDER_UNITS)
+        return false;
+    return WideCharToMultiByte(CP_UTF8, 0, wide, -1, folder, size, nullptr, nullptr) > 0;
+}
+
+const char *How_To_Start_In_Data_Folder()
+{
+    return "keep its eleven data files beside vasteron.exe and start it with a double-click, "
+           "which starts it in its own folder.";
 }

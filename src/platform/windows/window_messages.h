@@ -10,5 +10,6 @@
 // thread; the library then handles the message as it would without.
 using Window_Watcher = void (*)(UINT message, WPARAM wparam);
 
-// Adds a watcher; up to four, each added once.
+// Adds a watcher. One added again is not called twice; the hook has room
+// for four (the Windows side has two), and one more is not added.
 void Watch_Window_Messages(Window_Watcher watcher);

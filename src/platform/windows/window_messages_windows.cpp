@@ -24,7 +24,11 @@ int Hand_On(HWND, UINT message, WPARAM wparam, LPARAM, int *)
 
 void Watch_Window_Messages(Window_Watcher watcher)
 {
+    // Watchers are added on the game's thread alone.
     const int count = Watcher_Count.load(std::memory_order_relaxed);
+    for (int i = 0; i < count; i++)
+        if (Watchers[i] == watcher)
+            return;
     if (count < MOST_WATCHERS) {
         Watchers[count] = watcher;
         Watcher_Count.store(count + 1, std::memory_order_release);

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Runs the Windows tests under Wine RUNS times in a row (10 by default) and
+# ends with how many runs passed, and how many times each test failed: under
+# this machine's Wine, or with --debian 13 (or 12) under the Wine of a
+# Debian root of that release, so that a Debian 12 machine proves the game
+# under Debian 13's Wine 10 as well. Under `taskset -c A,B` everything keeps
+# to those cores.
+#   scripts/windows_wine_series.sh [--debian 12|13] [RUNS]
+# Needs scripts/windows_build.sh's zip; here, also a test build (build/test,
+# as scripts/test.sh makes it). The Debian root is made once with debootstrap
+# under /var/tmp/vasteron-wine-root-<release>, with what scripts/deps.sh
+# installs, its packages cached under /var/cache/vasteron-wine-root; the
+# worktree is shown inside at the same path, and the tests are built there in
+# build/wine-debian<release>. The root needs root.
+set -euo pipefail
+root_dir=$(cd "$(dirname "$0")/.." && pwd)
+release=""
+if [ "${1:-}" = --debian ]; then
+  release=$2
+  shift 2
+fi
+runs=${1:-10}
+zip=$(ls "$root_dir"/build/windows/vasteron-*-windows-x64.zip 2>/dev/null) ||
+  { echo "no Windows zip: run scripts/windows_build.sh first" >&2; exit 2; }
+
+# Runs the series in the test build BUILD: one line a run, then the counts.
+series() {
+  local build=$1 run passed=0 failures
+  : >"$build/wine_series_failures"
+  echo "$(/usr/lib/wine/wine64 --version); $runs runs; cores $(taskset -pc $$ | sed 's/.*: //'); load $(cut -d' ' -f1-3 /proc/loadavg)"
+  for run in $(seq "$runs"); do
+    if ctest --test-dir "$build" -L windows --output-on-failure >"$build/wine_series_$run.log" 2>&1; then
+      passed=$((passed + 1))
+      echo "run $run: passed"
+    else
+      failures=$(grep -oE '[0-9]+ - windows_[a-z0-9_]+' "$build/wine_series_$run.log" | awk '{ print $3 }' | tr '\n' ' ')
+      echo "$failures" | tr ' ' '\n' | grep . >>"$build/wine_series_failures" || true
+      echo "run $run: FAILED $failures(log: $build/wine_series_$run.log)"
+    fi
+  done
+  echo "$passed of $runs runs passed"
+  sort "$build/wine_series_failures" | uniq -c | awk '{ print "  " $2 " failed " $1 " times" }'
+  [ "$passed" = "$runs" ]
+}
+
+if [ -z "$release" ]; then
+  [ -e "$root_dir/build/test/CTestTestfile.cmake" ] || { echo "no test build: run scripts/test.sh first" >&2; exit 2; }
+  series "$root_dir/build/test"
+  exit
+fi
+
+suite=$(source "$root_dir/scripts/debian_root.sh" && debian_suite "$release") ||
+  { echo "usage: $0 [--debian 12|13] [RUNS]" >&2; exit 2; }
+[ "$(id -u)" = 0 ] || { echo "a Debian root needs root" >&2; exit 2; }
+debian_root=/var/tmp/vasteron-wine-root-$release
+cache=/var/cache/vasteron-wine-root/$suite
+build=build/wine-debian$release
+log=$root_dir/build/wine_root_$release.log
+
+# Everything from here on in a private mount namespace, which takes its
+# mounts with it when the series ends, however it ends.
+if [ "${INSIDE_WINE_SERIES:-}" != 1 ]; then
+  exec env INSIDE_WINE_SERIES=1 unshare --mount --propagation private "$0" --debian "$release" "$runs"
+fi
+source "$root_dir/scripts/debian_root.sh"
+
+if [ ! -e "$debian_root/.made" ]; then
+  echo "making a Debian $release root in $debian_root, once; its log: $log"
+  rm -rf --one-file-system "$debian_root"
+  make_debian_root "$suite" "$debian_root" "$cache" >"$log" 2>&1 ||
+    { echo "debootstrap failed: $(tail -n3 "$log")" >&2; exit 1; }
+fi
+cp /etc/resolv.conf "$debian_root/etc/resolv.conf"
+mount_root_systems "$debian_root" "$cache"
+mount -t tmpfs tmpfs "$debian_root/tmp"
+# The worktree, at the same path inside.
+mkdir -p "$debian_root$root_dir"
+mount --bind "$root_dir" "$debian_root$root_dir"
+if [ ! -e "$debian_root/.made" ]; then
+  in_root "$debian_root" sh -c "cd '$root_dir' && apt-get update -qq && scripts/deps.sh test && scripts/deps.sh windows" \
+    >>"$log" 2>&1 || { echo "installing the tools in the root failed: see $log" >&2; exit 1; }
+  touch "$debian_root/.made"
+fi
+in_root "$debian_root" sh -c "cd '$root_dir' && cmake -S . -B $build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVASTERON_WERROR=ON -DVASTERON_WINDOWS_BUILD='$root_dir/build/windows' >/dev/null &&
+  cmake --build $build -j\$(nproc) >/dev/null" || { echo "building the tests in the root failed" >&2; exit 1; }
+in_root "$debian_root" bash -c "$(declare -f series); runs=$runs; series '$root_dir/$build'"
