@@ -21,7 +21,7 @@ void Find_Changed_Rows(BITMAP *source, BITMAP *target, int w, int h, Changed_Row
 {
     changed.runs = 0;
     w = std::min({w, source->w, target->w});
-    h = std::min({h, source->h, target->h});
+    h = std::min({h, source->h, target->h, MOST_COMPARED_ROWS});
     if (w <= 0 || h <= 0)
         return;
     // 15 bits take two bytes a pixel, like 16.

@@ -5,8 +5,14 @@
 
 #include <allegro.h>
 
+#include "display/window_size.h"
+
+// The rows compared: the window's. A run is at least one changed row with an
+// unchanged one after it, so half of them, rounded up, is the most runs.
+constexpr int MOST_COMPARED_ROWS = WINDOW_HEIGHT;
+constexpr int MOST_CHANGED_RUNS = (MOST_COMPARED_ROWS + 1) / 2;
+
 // The runs of rows where a frame differs from what the screen holds.
-constexpr int MOST_CHANGED_RUNS = 300;   // 600 rows, every other one changed
 struct Changed_Rows {
     int runs;
     int first[MOST_CHANGED_RUNS];
@@ -16,7 +22,7 @@ struct Changed_Rows {
 // Notes the runs of rows of the top-left w x h of `source` that differ from
 // the same rows of `target` in any byte. Both have the same colour depth and
 // can be read row by row (memory bitmaps, the screen); only what lies on
-// both is compared.
+// both, and no more than the first MOST_COMPARED_ROWS rows, is compared.
 void Find_Changed_Rows(BITMAP *source, BITMAP *target, int w, int h, Changed_Rows &changed);
 
 // Copies the noted runs of the top-left w columns from `source` to `target`,

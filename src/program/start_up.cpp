@@ -11,6 +11,7 @@
 #include "artwork/asset_loading.h"
 #include "artwork/decoding.h"
 #include "display/retrace_wait.h"
+#include "display/window_size.h"
 #include "platform/display_loss.h"
 #include "platform/end_request.h"
 #include "platform/timer_slack.h"
@@ -84,8 +85,11 @@ void Open_Window()
     }
     set_color_depth(depth);
 
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0)
-        Exit_With_Message(allegro_error[0] ? allegro_error : "Vasteron cannot open its 800 x 600 window");
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, WINDOW_WIDTH, WINDOW_HEIGHT, 0, 0) != 0) {
+        char why[128];
+        std::snprintf(why, sizeof why, "Vasteron cannot open its %d x %d window", WINDOW_WIDTH, WINDOW_HEIGHT);
+        Exit_With_Message(allegro_error[0] ? allegro_error : why);
+    }
     set_window_title(WINDOW_TITLE);
     Watch_Close_Button();
 }

@@ -5,6 +5,9 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "display/screen_copy.h"
@@ -76,6 +79,34 @@ TEST_P(Screen_Copy, KeepToWhatBothBitmapsHold)
     Copy_Changed_Rows(source, target, 800, changed);
     EXPECT_EQ(Count_Colour(target, 0, 0, 5, 7, makecol(200, 0, 0)), 6 * 8);
     EXPECT_EQ(Count_Colour(target, 0, 8, 5, 11, makecol(0, 0, 200)), 6 * 4);
+    destroy_bitmap(source);
+    destroy_bitmap(target);
+}
+
+// Bitmaps taller than the window, every other row changed: the runs of the
+// window's 600 rows fill the arrays exactly, and no row below is looked at.
+TEST_P(Screen_Copy, KeepToTheWindowsRowsWhateverTheBitmapsHold)
+{
+    constexpr int TALL = 700;
+    BITMAP *source = Solid_Bitmap(8, TALL, makecol(200, 0, 0));
+    BITMAP *target = Solid_Bitmap(8, TALL, makecol(0, 0, 200));
+    for (int y = 1; y < TALL; y += 2)
+        blit(target, source, 0, y, 0, y, 8, 1);   // the same on every odd row
+
+    // Written past the arrays, the runs would land in what follows them.
+    struct Guarded {
+        Changed_Rows changed;
+        int after[64];
+    };
+    auto guarded = std::make_unique<Guarded>();
+    std::fill(std::begin(guarded->after), std::end(guarded->after), 0x5a5a5a5a);
+    Find_Changed_Rows(source, target, 8, TALL, guarded->changed);
+    EXPECT_EQ(guarded->changed.runs, 300);
+    EXPECT_EQ(std::count(std::begin(guarded->after), std::end(guarded->after), 0x5a5a5a5a), 64);
+
+    Copy_Changed_Rows(source, target, 8, guarded->changed);
+    EXPECT_EQ(Count_Colour(target, 0, 0, 7, 599, makecol(200, 0, 0)), 8 * 300);
+    EXPECT_EQ(Count_Colour(target, 0, 600, 7, TALL - 1, makecol(0, 0, 200)), 8 * 100) << "rows below 600 copied";
     destroy_bitmap(source);
     destroy_bitmap(target);
 }
