@@ -3,19 +3,47 @@
 #include "drawing/unturned_sprite.h"
 
 #include "artwork/run_length_copies.h"
+#include "drawing/frame_record.h"
+
+namespace {
+
+void Draw_Picture(BITMAP *bmp, const Drawn_Call &call)
+{
+    if (call.form)
+        draw_rle_sprite(bmp, static_cast<const RLE_SPRITE *>(call.form), call.x, call.y);
+    else
+        draw_sprite(bmp, call.picture, call.x, call.y);
+}
+
+void Draw_Translucent_Picture(BITMAP *bmp, const Drawn_Call &call)
+{
+    if (call.form)
+        draw_trans_rle_sprite(bmp, static_cast<const RLE_SPRITE *>(call.form), call.x, call.y);
+    else
+        draw_trans_sprite(bmp, call.picture, call.x, call.y);
+}
+
+// The picture covers its own rectangle and nothing more.
+Drawn_Call Picture_Call(void (*draw)(BITMAP *, const Drawn_Call &), BITMAP *sprite, int x, int y)
+{
+    Drawn_Call call{};
+    call.draw = draw;
+    call.picture = sprite;
+    call.form = Unturned_Copy_Of(sprite);
+    call.x = x;
+    call.y = y;
+    call.box = Box_At(x, y, sprite->w, sprite->h);
+    return call;
+}
+
+}  // namespace
 
 void Draw_Unturned_Sprite(BITMAP *bmp, BITMAP *sprite, int x, int y)
 {
-    if (const RLE_SPRITE *runs = Unturned_Copy_Of(sprite))
-        draw_rle_sprite(bmp, runs, x, y);
-    else
-        draw_sprite(bmp, sprite, x, y);
+    Draw_Or_Note(bmp, Picture_Call(Draw_Picture, sprite, x, y));
 }
 
 void Draw_Unturned_Translucent(BITMAP *bmp, BITMAP *sprite, int x, int y)
 {
-    if (const RLE_SPRITE *runs = Unturned_Copy_Of(sprite))
-        draw_trans_rle_sprite(bmp, runs, x, y);
-    else
-        draw_trans_sprite(bmp, sprite, x, y);
+    Draw_Or_Note(bmp, Picture_Call(Draw_Translucent_Picture, sprite, x, y));
 }

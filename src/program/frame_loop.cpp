@@ -1,5 +1,7 @@
-// One frame of the game, as a recipe: everything is redrawn from the world
-// records every pass, after the keys have moved the controls.
+// One frame of the game, as a recipe: every pass draws the whole frame from
+// the world records, after the keys have moved the controls; what the frame
+// draws into the back buffer is recorded, and only where it differs from the
+// last frame is it drawn again and shown.
 #include "program/frame_loop.h"
 
 #include <allegro.h>
@@ -11,6 +13,7 @@
 #include "display/screen_copy.h"
 #include "display/window_size.h"
 #include "drawing/cleared_bitmap.h"
+#include "drawing/frame_record.h"
 #include "flight_view/celestial_bodies.h"
 #include "flight_view/player_ship.h"
 #include "flight_view/star_field.h"
@@ -74,17 +77,19 @@ void Draw_Far_Map_View()
     DrawRadar(FAR_MAP_RADAR_OFFSET.x, FAR_MAP_RADAR_OFFSET.y);
 }
 
-// The screen ends up just as a full copy of the window's part of the back
-// buffer leaves it. The rows are compared while the frame is fresh in the
-// cache; nothing draws into either bitmap before the copy.
+// What the screen takes: the window's part of the boxes drawn again since
+// it last took any. Everything else it holds already, so it ends up just as
+// a full copy of the window's part of the back buffer leaves it.
+Box_List Changed_Boxes;
+
 void Show_Frame()
 {
-    Changed_Rows changed;
-    Find_Changed_Rows(Buffer, screen, WINDOW_WIDTH, WINDOW_HEIGHT, changed);
+    Take_Redrawn_Boxes(WINDOW_WIDTH, WINDOW_HEIGHT, Changed_Boxes);
     Wait_For_Retrace();
-    Copy_Changed_Rows(Buffer, screen, WINDOW_WIDTH, changed);
+    Copy_Boxes(Buffer, screen, Changed_Boxes);
     // Else the copy would wait for the game's next word to the display, a
-    // frame later, after its sleep.
+    // frame later, after its sleep. Every frame, copy or none: the keys come
+    // in with it.
     Send_To_Display();
 }
 
@@ -94,7 +99,9 @@ void Run_Frame_Pass()
 {
     const Vessel_Record &player = Space_Vessel[PLAYER];
 
-    Clear_Bitmap(Buffer, makecol(0, 0, 0));
+    // The back buffer's frame begins black, and what is drawn into it is
+    // noted from here on.
+    Begin_Frame_Record(Buffer);
     Clear_Bitmap(RadarWindow, makecol(0, 0, 0));
     Read_Controls();
 
@@ -121,6 +128,8 @@ void Run_Frame_Pass()
     }
 
     Draw_Debug_Text();
+    // The noted frame, drawn where it differs from the last.
+    Draw_Recorded_Frame();
     // After the text: the first frame reads 0. After a year of play the count
     // goes on from INT_MIN as a 32-bit int wraps; frame + 1 is undefined there.
     frame = frame == INT_MAX ? INT_MIN : frame + 1;

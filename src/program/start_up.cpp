@@ -28,9 +28,11 @@ constexpr int LOWEST_DEPTH = 15;
 
 // How late the library's input thread may wake. It sleeps a millisecond at a
 // time but reads the input only once ten milliseconds have gathered, and each
-// wake-up costs the processor; with this slack the system can let its sleeps
-// run on, and the input is read at most 4 ms later than without.
-constexpr int64_t INPUT_THREAD_SLACK_NS = 4000000;
+// wake-up costs the processor. Once the frames run, the game's own thread
+// takes the input in every frame as it sends the frame (Send_To_Display), so
+// the thread is needed only before the first frame and can sleep long; it
+// must still wake soon enough for the library's shutdown, which waits for it.
+constexpr int64_t INPUT_THREAD_SLACK_NS = 40000000;
 
 // Starts the library. The input thread it starts takes the timer slack of
 // the thread that starts it, so the slack is lent for this call alone: the
