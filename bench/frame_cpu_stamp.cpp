@@ -13,10 +13,11 @@
 //   VASTERON_CPU_LOG        file that receives the line:
 //                           "frames <n> cpu_ms <ms> wall_ms <ms> server_ms <ms> long_intervals <n>
 //                            max_interval_ms <ms> game_ms <ms> input_ms <ms> timer_ms <ms>
-//                            input_wakes <n> timer_wakes <n>"
+//                            input_wakes <n> timer_wakes <n> copies <n> copied_pixels <n>"
 //                           cpu_ms is the whole process; game_ms its own thread, the one that copies
 //                           to the screen; input_ms and timer_ms the library's input thread and timer
 //                           thread (the first and the second it starts), with how often each woke;
+//                           copies and copied_pixels count the blits to the screen and their pixels;
 //                           server_ms is -1 without a server to watch; an interval between two
 //                           counted frames is long over 1.5 retrace periods
 //   VASTERON_CPU_WARM_UP    frames before the count starts (default 70)
@@ -161,19 +162,22 @@ double cpu_at_start, wall_at_start, server_at_start, game_at_start;
 Library_Threads library_at_start;
 long long_intervals;
 double longest_interval;
+long copies, copied_pixels;   // over the frames counted
 
 double Difference(double then, double now)
 {
     return then < 0 || now < 0 ? -1 : now - then;
 }
 
-// A copy to the screen of a box whose top-left corner is (x, y).
-void Note_Copy(int x, int y)
+// A copy to the screen of a w x h box whose top-left corner is (x, y).
+void Note_Copy(int x, int y, int w, int h)
 {
     const double now = Ms_Of(CLOCK_MONOTONIC);
     const bool further = y > last_copy_y || (y == last_copy_y && x > last_copy_x);
     const bool new_frame = !copied_any || !further || now - last_copy_at >= SAME_FRAME_MS;
     copied_any = true;
+    copies++;
+    copied_pixels += static_cast<long>(w) * h;
     last_copy_x = x;
     last_copy_y = y;
     last_copy_at = now;
@@ -198,6 +202,8 @@ void Note_Copy(int x, int y)
         library_at_start = Read_Library_Threads();
         wall_at_start = now;
         server_at_start = server_pid > 0 ? Process_Ms(server_pid) : -1;
+        copies = 1;
+        copied_pixels = static_cast<long>(w) * h;
     }
     if (frames_seen == warm_up + frames) {
         const double cpu = Ms_Of(CLOCK_PROCESS_CPUTIME_ID) - cpu_at_start;
@@ -211,12 +217,13 @@ void Note_Copy(int x, int y)
                 std::fprintf(log,
                              "frames %ld cpu_ms %.3f wall_ms %.3f server_ms %.3f long_intervals %ld "
                              "max_interval_ms %.2f game_ms %.3f input_ms %.3f timer_ms %.3f input_wakes %ld "
-                             "timer_wakes %ld\n",
+                             "timer_wakes %ld copies %ld copied_pixels %ld\n",
                              frames, cpu, wall, server, long_intervals, longest_interval, game,
                              Difference(library_at_start.input_ms, library.input_ms),
                              Difference(library_at_start.timer_ms, library.timer_ms),
                              wakes(library_at_start.input_wakes, library.input_wakes),
-                             wakes(library_at_start.timer_wakes, library.timer_wakes));
+                             wakes(library_at_start.timer_wakes, library.timer_wakes), copies - 1,
+                             copied_pixels - static_cast<long>(w) * h);
                 std::fclose(log);
             }
         _exit(0);
@@ -232,7 +239,7 @@ extern "C" void blit(BITMAP *source, BITMAP *dest, int source_x, int source_y, i
     static auto *const real = reinterpret_cast<void (*)(BITMAP *, BITMAP *, int, int, int, int, int, int)>(
         dlsym(RTLD_NEXT, "blit"));
     if (dest == screen)
-        Note_Copy(dest_x, dest_y);
+        Note_Copy(dest_x, dest_y, width, height);
     real(source, dest, source_x, source_y, dest_x, dest_y, width, height);
 }
 

@@ -10,78 +10,101 @@
 #
 # For each state, depth and scene: the processor time a frame, the game's own
 # thread, the library's input and timer threads and the X server apart, and
-# the whole against the plain loop's; the frame rate, the share of intervals
-# between frames within 1.5 retrace periods and the longest; how often the
-# input thread wakes a frame; and the time from a key press to the screen
-# (bench/key_to_screen.cpp: XTest presses, XDamage on the window), the median
-# and the 99th percentile of PRESSES presses, switching to the near map and
-# back at rest and flying, and to the far map and back flying.
+# the whole (the process and the X server) against the plain loop's whole;
+# the frame rate, the share of intervals between frames within 1.5 retrace
+# periods and the longest; how often the library's threads wake a frame; and
+# the time from a key press to the screen (bench/key_to_screen.cpp: XTest
+# presses, XDamage on the window), the median and the 99th percentile of
+# PRESSES presses, switching to the near map and back at rest and flying, and
+# to the far map and back flying.
 #
-# Runs of the three programs alternate, so all meet the same machine; each
-# figure is the median of RUNS runs of FRAMES frames after a warm-up (the
-# intervals are pooled over the runs). The measuring programs and the plain
-# loop come from AFTER's build; each build's own game and painted data are
-# run. Prints every run as it goes, then every table, and fails when the game
-# of AFTER misses a target: at most 0.25 x the plain loop's processor time
-# (the process and the X server together) at rest and 0.35 x in flight and in
-# the maps, 69 frames a second, 99.9 % of intervals within 1.5 periods, and a
-# key to screen, median and 99th percentile, no slower than BEFORE's.
+# Runs of the programs alternate, so all meet the same machine; each figure
+# is the median of RUNS runs of FRAMES frames after a warm-up (the intervals
+# are pooled over the runs). The measuring programs and the plain loop come
+# from AFTER's build; each game reads its own build's painted data. Prints
+# each run as it goes, then every table, and fails when the game AFTER misses
+# a target: at most 0.25 x the plain loop's whole at rest and 0.35 x flying
+# and in the maps, 69 frames a second, 99.9 % of intervals within 1.5
+# periods, and a key to screen, median and 99th percentile, no slower than
+# BEFORE's.
 #
 #   scripts/frame_cpu.sh BEFORE_BUILD AFTER_BUILD [RUNS] [FRAMES] [PRESSES]
+#   scripts/frame_cpu.sh [--busy] BUILD [RUNS] [FRAMES] [PRESSES]
 #
-# Both builds are build trees of the game with its tests, which builds the
-# measuring programs. TWO_CORES (default: the last two this script may use)
-# names the cores of the two-core states, as taskset -c takes them; STATES
-# (default "idle busy two_idle two_busy") picks the states to measure.
+# Given one build, it measures that game alone against the plain loop, as
+# the machine is now or with every core busy, on the cores it may use (under
+# `taskset -c A,B` all of it keeps to those); the key to screen is then to
+# be no slower than the plain loop's.
+#
+# The builds are build trees of the game with its tests, which builds the
+# measuring programs. RUNS defaults to 5, FRAMES to 280, PRESSES to 50.
+# TWO_CORES (default: the last two this script may use) names the cores of
+# the two-core states as taskset -c takes them; STATES (default "idle busy
+# two_idle two_busy", or the one state with one build) and DEPTHS (default
+# "24 16") pick what to measure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-if [ "${1:-}" = --one-state ]; then
-  one_state=1
-  shift
+one_state=0
+busy_flag=0
+case ${1:-} in
+  --one-state) one_state=1; shift ;;
+  --busy) busy_flag=1; shift ;;
+esac
+[ $# -ge 1 ] || { echo "usage: $0 BEFORE_BUILD AFTER_BUILD [RUNS] [FRAMES] [PRESSES], or [--busy] BUILD [...]" >&2; exit 2; }
+if [ $# -ge 2 ] && [ -d "$2" ]; then
+  before=$(cd "$1" && pwd)
+  after=$(cd "$2" && pwd)
+  shift 2
+  default_states="idle busy two_idle two_busy"
 else
-  one_state=0
+  before=""
+  after=$(cd "$1" && pwd)
+  shift
+  default_states=here
+  [ "$busy_flag" = 1 ] && default_states=here_busy
 fi
-[ $# -ge 2 ] || { echo "usage: $0 BEFORE_BUILD AFTER_BUILD [RUNS] [FRAMES] [PRESSES]" >&2; exit 2; }
-before=$(cd "$1" && pwd)
-after=$(cd "$2" && pwd)
-runs=${3:-5}
-frames=${4:-280}
-presses=${5:-50}
+runs=${1:-5}
+frames=${2:-280}
+presses=${3:-50}
 
-# ---------------------------------------------------------------- all states
+# ---------------------------------------------------------------- every state, each on its cores
 
 if [ "$one_state" = 0 ]; then
   cores=$(taskset -pc $$ | sed 's/.*: //')
   all_cores=$(nproc)
-  two_cores=${TWO_CORES:-$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
+  two_cores=${TWO_CORES:-$(echo "$cores" | tr ',' '\n' |
     awk -F- '{ if (NF == 2) for (c = $1; c <= $2; c++) print c; else print $1 }' | tail -n2 | paste -sd,)}
   out=$(mktemp -d)
   trap 'rm -rf "$out"' EXIT
-  echo "Before: $before"
+  [ -n "$before" ] && echo "Before: $before"
   echo "After:  $after"
   echo "$runs runs of $frames frames per program, state, depth and scene; $presses key presses per program," \
        "state, depth and switch"
   failed=0
-  for state in ${STATES:-idle busy two_idle two_busy}; do
+  states=${STATES:-$default_states}
+  for state in $states; do
     case $state in
       idle) pin=$cores busy=0 name="idle, $all_cores cores" ;;
       busy) pin=$cores busy=1 name="busy, $all_cores cores" ;;
       two_idle) pin=$two_cores busy=0 name="idle, two cores ($two_cores)" ;;
       two_busy) pin=$two_cores busy=1 name="busy, two cores ($two_cores)" ;;
+      here) pin=$cores busy=0 name="as the machine is, $all_cores cores ($cores)" ;;
+      here_busy) pin=$cores busy=1 name="busy, $all_cores cores ($cores)" ;;
       *) echo "no state $state" >&2; exit 2 ;;
     esac
     echo
     echo "=== $name; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-    BUSY=$busy STATE_NAME="$name" taskset -c "$pin" "$0" --one-state "$before" "$after" "$runs" "$frames" \
-      "$presses" >"$out/$state.log" 2>"$out/$state.err" &
+    BUSY=$busy STATE_NAME="$name" taskset -c "$pin" "$0" --one-state ${before:+"$before"} "$after" "$runs" \
+      "$frames" "$presses" >"$out/$state.log" 2>"$out/$state.err" &
     state_pid=$!
+    # The runs as they come; the tables once the state is done.
     tail --pid=$state_pid -n +1 -f "$out/$state.log" | grep --line-buffered '^  ' || true
     wait "$state_pid" || failed=1
     [ -s "$out/$state.err" ] && cat "$out/$state.err" >&2
     echo "=== $name; load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
   done
-  for state in ${STATES:-idle busy two_idle two_busy}; do
+  for state in $states; do
     echo
     grep -v '^  ' "$out/$state.log"
   done
@@ -101,10 +124,22 @@ plain=$after/bench/vasteron_plain_loop
 stamp=$after/bench/libvasteron_frame_cpu_stamp.so
 key_to_screen=$after/bench/vasteron_key_to_screen
 source "$root/tests/window/lib.sh"
-for build in "$before" "$after"; do
+for build in $before "$after"; do
   need_bench_build "$build" "$build/vasteron" "$build/data/Wallpaper.bmp"
 done
 need_bench_build "$after" "$plain" "$stamp" "$key_to_screen"
+
+# The programs by name: the game before (when given), the game after ("game"
+# when alone) and the plain loop; a key is to be no slower than `yardstick`'s.
+if [ -n "$before" ]; then
+  programs="before after plain"
+  yardstick=before
+else
+  programs="game plain"
+  yardstick=plain
+fi
+game_name=${programs% plain}
+game_name=${game_name##* }
 
 busy_pids=()
 stop_busy() {
@@ -125,11 +160,11 @@ fi
 program_of() {
   case $1 in
     before) echo "$before/vasteron" ;;
-    after) echo "$after/vasteron" ;;
     plain) echo "$plain" ;;
+    *) echo "$after/vasteron" ;;
   esac
 }
-# The painted data the program reads: each game its own build's.
+# The painted data a program reads: each game its own build's.
 data_of() {
   case $1 in
     before) echo "$before/data" ;;
@@ -204,11 +239,11 @@ median() {
   sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else printf "%.3f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# One field of each run's line, per frame (or as it stands with "raw").
-field() {
-  local name=$1 file=$2 how=${3:-per_frame}
-  awk -v name="$name" -v how="$how" '{ for (i = 1; i < NF; i++) { if ($i == "frames") n = $(i + 1); if ($i == name) v = $(i + 1) }
-                                       print (how == "raw" || v < 0 ? v : v / n) }' "$file"
+# One field of each run's line, per frame.
+per_frame() {
+  local name=$1 file=$2
+  awk -v name="$name" '{ for (i = 1; i < NF; i++) { if ($i == "frames") n = $(i + 1); if ($i == name) v = $(i + 1) }
+                         print (v < 0 ? v : v / n) }' "$file"
 }
 
 # The process and the X server together, a frame.
@@ -239,65 +274,71 @@ echo "  ${STATE_NAME:-this state}: load average $(cut -d' ' -f1-3 /proc/loadavg)
 over=0
 misses=""
 times="" rates="" wakes="" keys_table=""
-for depth in 24 16; do
+for depth in ${DEPTHS:-24 16}; do
   stop_x
   start_x "$depth"
   for switch in "rest 2" "flying 2" "far_map 3"; do
     read -r scene map_key <<<"$switch"
-    held=$(scene_keys "$scene")
-    [ "$scene" = far_map ] && held="Up"
-    [ "$scene" = flying ] && held="Up"
-    row="| $depth | $(case $scene in rest) echo "flight view and near map, at rest" ;;
-                                     flying) echo "flight view and near map, flying" ;;
-                                     far_map) echo "flight view and far map, flying" ;; esac) |"
-    for who in before after plain; do
+    held=""
+    [ "$scene" = rest ] || held=Up
+    case $scene in
+      rest) row="| $depth | flight view and near map, at rest |" ;;
+      flying) row="| $depth | flight view and near map, flying |" ;;
+      far_map) row="| $depth | flight view and far map, flying |" ;;
+    esac
+    for who in $programs; do
       read -r median_ms p99_ms < <(key_presses "$who" "$map_key" "$held")
       echo "  $depth bits, key to screen, $scene, $who: median $median_ms ms, p99 $p99_ms ms"
       row+=" $median_ms | $p99_ms |"
       eval "key_${who}_median=$median_ms key_${who}_p99=$p99_ms"
     done
     keys_table+="$row"$'\n'
-    if ! at_most "$key_after_median" "$key_before_median" || ! at_most "$key_after_p99" "$key_before_p99"; then
+    eval "game_median=\$key_${game_name}_median game_p99=\$key_${game_name}_p99"
+    eval "yard_median=\$key_${yardstick}_median yard_p99=\$key_${yardstick}_p99"
+    if ! at_most "$game_median" "$yard_median" || ! at_most "$game_p99" "$yard_p99"; then
       over=1
-      misses+="  $depth bits, $scene: a key reaches the screen later than before"$'\n'
+      misses+="- $depth bits, $scene: a key reaches the screen later than in the $yardstick"$'\n'
     fi
   done
   for scene in rest flying near_map far_map; do
-    for who in before after plain; do : >"$work/${who}_$scene"; done
+    for who in $programs; do : >"$work/${who}_$scene"; done
     for run in $(seq "$runs"); do
-      for who in before after plain; do
+      for who in $programs; do
         line=$(one_run "$who" "$scene")
         echo "$line" >>"$work/${who}_$scene"
         echo "  $depth bits, $scene, $who, run $run: $line"
       done
     done
     plain_whole=$(whole "$work/plain_$scene" | median)
-    for who in before after plain; do
+    for who in $programs; do
       f=$work/${who}_$scene
       total=$(whole "$f" | median)
       ratio=$(awk -v g="$total" -v p="$plain_whole" 'BEGIN { printf "%.2f", g / p }')
-      game=$(field game_ms "$f" | median)
-      input=$(field input_ms "$f" | median)
-      timer=$(field timer_ms "$f" | median)
-      server=$(field server_ms "$f" | median)
-      times+="| $depth | $scene | $who | $game | $input | $timer | $server | $total | $ratio |"$'\n'
+      times+="| $depth | $scene | $who | $(per_frame game_ms "$f" | median) | $(per_frame input_ms "$f" | median) |"
+      times+=" $(per_frame timer_ms "$f" | median) | $(per_frame server_ms "$f" | median) | $total | $ratio |"$'\n'
       fps=$(fps_of "$f")
       read -r within longest < <(within_of "$f")
       rates+="| $depth | $scene | $who | $fps | $within | $longest |"$'\n'
-      wakes+="| $depth | $scene | $who | $(field input_wakes "$f" | median) | $(field timer_wakes "$f" | median) |"$'\n'
-      [ "$who" = after ] || continue
+      wakes+="| $depth | $scene | $who | $(per_frame input_wakes "$f" | median) | $(per_frame timer_wakes "$f" | median) |"$'\n'
+      [ "$who" = "$game_name" ] || continue
       target=$target_moving
       [ "$scene" = rest ] && target=$target_rest
       if ! at_most "$ratio" "$target"; then
         over=1
-        misses+="  $depth bits, $scene: $ratio x the plain loop's processor time, over $target x"$'\n'
+        misses+="- $depth bits, $scene: $ratio x the plain loop's processor time, over $target x"$'\n'
       fi
       if ! at_most "$least_fps" "$fps" || ! at_most "$least_within" "$within"; then
         over=1
-        misses+="  $depth bits, $scene: $fps frames a second, $within % of intervals within 1.5 periods"$'\n'
+        misses+="- $depth bits, $scene: $fps frames a second, $within % of intervals within 1.5 periods"$'\n'
       fi
     done
   done
+done
+
+key_header="| bits | switch |" key_rule="| --- | --- |"
+for who in $programs; do
+  key_header+=" $who | $who p99 |"
+  key_rule+=" --- | --- |"
 done
 
 echo "## ${STATE_NAME:-This state}"
@@ -325,15 +366,16 @@ printf '%s' "$wakes"
 echo
 echo "Key press to screen in ms, $presses presses, median and 99th percentile:"
 echo
-echo "| bits | switch | before | before p99 | after | after p99 | plain loop | plain loop p99 |"
-echo "| --- | --- | --- | --- | --- | --- | --- | --- |"
+echo "$key_header"
+echo "$key_rule"
 printf '%s' "$keys_table"
 echo
 echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 if [ "$over" -ne 0 ]; then
-  echo "FAIL (${STATE_NAME:-this state}): the game after misses a target:"
+  echo "FAIL (${STATE_NAME:-this state}): the game $game_name misses a target:"
   printf '%s' "$misses"
   exit 1
 fi
 echo "PASS (${STATE_NAME:-this state}): at most $target_rest x the plain loop at rest and $target_moving x moving," \
-     "$least_fps frames a second, $least_within % of intervals within 1.5 periods, a key to screen no slower than before"
+     "$least_fps frames a second, $least_within % of intervals within 1.5 periods, a key to screen no slower than" \
+     "in the $yardstick"

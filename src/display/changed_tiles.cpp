@@ -33,6 +33,26 @@ int Next_Marked(const Tile_Map &tiles, int row, int column, int columns, bool ma
     return columns;
 }
 
+long long Area(const Pixel_Box &box)
+{
+    return static_cast<long long>(box.right - box.left) * (box.bottom - box.top);
+}
+
+Pixel_Box Around(const Pixel_Box &a, const Pixel_Box &b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+bool Worth_Merging(const Pixel_Box &a, const Pixel_Box &b)
+{
+    return (a.left == b.left && a.top == b.top) || Area(Around(a, b)) - Area(a) - Area(b) <= NEAR_BOX_WASTE;
+}
+
+bool Earlier(const Pixel_Box &a, const Pixel_Box &b)
+{
+    return a.top < b.top || (a.top == b.top && a.left < b.left);
+}
+
 }  // namespace
 
 void Clear_Tiles(Tile_Map &tiles)
@@ -101,4 +121,29 @@ void Boxes_Of_Tiles(const Tile_Map &tiles, int w, int h, Box_List &list)
         std::copy(here, here + TILE_COLUMNS, above);
         row_above_marked = marked;
     }
+}
+
+void Merge_Near_Boxes(Box_List &list)
+{
+    if (list.count > MOST_MERGED_BOXES)
+        return;
+    // Each box into the first kept one worth it, until none is: a box grown
+    // may come near another.
+    for (bool merged = true; merged;) {
+        merged = false;
+        int kept = 0;
+        for (int i = 0; i < list.count; i++) {
+            int into = 0;
+            while (into < kept && !Worth_Merging(list.boxes[into], list.boxes[i]))
+                into++;
+            if (into < kept) {
+                list.boxes[into] = Around(list.boxes[into], list.boxes[i]);
+                merged = true;
+            } else {
+                list.boxes[kept++] = list.boxes[i];
+            }
+        }
+        list.count = kept;
+    }
+    std::sort(list.boxes, list.boxes + list.count, Earlier);
 }

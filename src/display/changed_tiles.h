@@ -49,3 +49,12 @@ struct Box_List {
 // The boxes that cover the marked tiles, cut to the w x h at the top left,
 // in order of their tops and, along one top, from left to right.
 void Boxes_Of_Tiles(const Tile_Map &tiles, int w, int h, Box_List &list);
+
+// Boxes merged into the box around them where that covers at most
+// NEAR_BOX_WASTE pixels more than they do, and boxes with the same top-left
+// corner whatever it costs; then in order of their tops and, along one top,
+// from left to right. Every pixel covered stays covered. A list longer than
+// MOST_MERGED_BOXES, a frame changed nearly all over, is left as it is.
+constexpr int NEAR_BOX_WASTE = 2048;
+constexpr int MOST_MERGED_BOXES = 256;
+void Merge_Near_Boxes(Box_List &list);

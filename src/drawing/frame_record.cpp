@@ -221,6 +221,7 @@ void Mark_Differences(const Frame_Calls &last, const Frame_Calls &now)
 void Draw_Marked_Tiles(const Frame_Calls &now)
 {
     Boxes_Of_Tiles(Redrawn, Target->w, Target->h, Boxes);
+    Merge_Near_Boxes(Boxes);
     for (int b = 0; b < Boxes.count; b++) {
         const Pixel_Box &whole = Boxes.boxes[b];
         const Pixel_Box box = {std::max(whole.left, Clip_Left), std::max(whole.top, Clip_Top),
@@ -339,6 +340,7 @@ void Draw_Recorded_Frame()
 void Take_Redrawn_Boxes(int w, int h, Box_List &boxes)
 {
     Boxes_Of_Tiles(Unsent, w, h, boxes);
+    Merge_Near_Boxes(boxes);
     Clear_Tiles(Unsent);
 }
 

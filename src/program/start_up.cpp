@@ -26,24 +26,16 @@ const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testin
 // The fewest bits a pixel the desktop may have: 15-bit colour and up.
 constexpr int LOWEST_DEPTH = 15;
 
-// How late the library's input thread may wake. It sleeps a millisecond at a
-// time but reads the input only once ten milliseconds have gathered, and each
-// wake-up costs the processor. Once the frames run, the game's own thread
-// takes the input in every frame as it sends the frame (Send_To_Display), so
-// the thread is needed only before the first frame and can sleep long; it
-// must still wake soon enough for the library's shutdown, which waits for it.
-constexpr int64_t INPUT_THREAD_SLACK_NS = 40000000;
-
 // Starts the library. The input thread it starts takes the timer slack of
 // the thread that starts it, so the slack is lent for this call alone: the
 // game's own thread and the timer thread keep their precise sleeps. The
 // library installs its own handlers for some of the system's requests to
 // end, which shut it down inside the signal; the game's replace them before
 // any request is let in.
-int Start_Library()
+int Start_Library(int64_t input_thread_slack_ns)
 {
     Hold_End_Requests();
-    const int64_t precise = Lend_Timer_Slack(INPUT_THREAD_SLACK_NS);
+    const int64_t precise = Lend_Timer_Slack(input_thread_slack_ns);
     const int result = allegro_init();
     Take_Back_Timer_Slack(precise);
     Take_End_Requests();
@@ -64,12 +56,12 @@ void Exit_With_Message(const char *why)
     std::exit(-1);
 }
 
-void Open_Window()
+void Open_Window(int64_t input_thread_slack_ns)
 {
     End_When_The_Display_Is_Lost();
     Set_Window_Icon();
     Set_Window_Class();
-    if (Start_Library() != 0)
+    if (Start_Library(input_thread_slack_ns) != 0)
         Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
     Name_Window(WINDOW_TITLE);
 
@@ -111,7 +103,7 @@ void Install_Devices()
 
 void init()
 {
-    Open_Window();
+    Open_Window(INPUT_TAKEN_EACH_FRAME_SLACK_NS);
     // The sheets load while the devices go in; the game takes them after.
     Start_Loading_Sheets();
     Install_Devices();

@@ -152,6 +152,61 @@ TEST(Changed_Tiles, AddedTilesAreMarkedInBoth)
     EXPECT_FALSE(Tile_Marked(*b, 0, 0));
 }
 
+// Merged, the boxes still cover every marked tile, come in order of their
+// tops and then lefts with no two at one corner, and cover little beside: no
+// more than the waste allowed for each box that was merged away. Boxes far
+// apart stay apart.
+TEST(Changed_Tiles, MergedBoxesCoverTheMarkedTilesAndLittleBeside)
+{
+    for (const Marking &m : MARKINGS) {
+        SCOPED_TRACE(m.what);
+        auto tiles = std::make_unique<Tile_Map>();
+        Clear_Tiles(*tiles);
+        m.mark(*tiles);
+        auto list = std::make_unique<Box_List>();
+        Boxes_Of_Tiles(*tiles, WINDOW_W, WINDOW_H, *list);
+        const int before = list->count;
+        Merge_Near_Boxes(*list);
+        EXPECT_LE(list->count, before);
+        if (before > MOST_MERGED_BOXES) {
+            EXPECT_EQ(list->count, before) << "a list this long is left as it is";
+            continue;
+        }
+        long long covered = 0, marked = 0;
+        for (int y = 0; y < WINDOW_H; y++)
+            for (int x = 0; x < WINDOW_W; x++) {
+                int in = 0;
+                for (int i = 0; i < list->count; i++)
+                    in += x >= list->boxes[i].left && x < list->boxes[i].right && y >= list->boxes[i].top &&
+                          y < list->boxes[i].bottom;
+                covered += in > 0;
+                const bool is_marked = Tile_Marked(*tiles, y / TILE_SIZE, x / TILE_SIZE);
+                marked += is_marked;
+                if (is_marked && in == 0)
+                    ADD_FAILURE() << "marked pixel " << x << ", " << y << " left out";
+            }
+        EXPECT_LE(covered, marked + static_cast<long long>(before - list->count) * NEAR_BOX_WASTE);
+        for (int i = 1; i < list->count; i++) {
+            const Pixel_Box &a = list->boxes[i - 1], &b = list->boxes[i];
+            EXPECT_TRUE(a.top < b.top || (a.top == b.top && a.left < b.left)) << "box " << i << " out of order";
+        }
+    }
+
+    // Two tiles a row apart merge; two across the screen do not.
+    auto tiles = std::make_unique<Tile_Map>();
+    Clear_Tiles(*tiles);
+    Mark_Tiles(*tiles, {100, 100, 101, 101});
+    Mark_Tiles(*tiles, {100, 116, 101, 117});
+    Mark_Tiles(*tiles, {700, 500, 701, 501});
+    auto list = std::make_unique<Box_List>();
+    Boxes_Of_Tiles(*tiles, WINDOW_W, WINDOW_H, *list);
+    Merge_Near_Boxes(*list);
+    ASSERT_EQ(list->count, 2);
+    EXPECT_EQ(list->boxes[0].top, 96);
+    EXPECT_EQ(list->boxes[0].bottom, 120);
+    EXPECT_EQ(list->boxes[1].left, 696);
+}
+
 class Screen_Copy : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override { Start_Headless(GetParam()); }

@@ -239,26 +239,36 @@ TEST_P(Frame_Record, AFrameTheRecordCannotStandForIsDrawnWhole)
     }
 }
 
+bool Covered(const Box_List &boxes, int x, int y)
+{
+    for (int i = 0; i < boxes.count; i++)
+        if (x >= boxes.boxes[i].left && x < boxes.boxes[i].right && y >= boxes.boxes[i].top && y < boxes.boxes[i].bottom)
+            return true;
+    return false;
+}
+
 // What the screen is to take: the window's part of the tiles drawn again
-// since it last took them, from the frames between.
+// since it last took them, from the frames between, and little beside.
 TEST_P(Frame_Record, TheScreenTakesTheTilesDrawnAgainSinceItLastTookAny)
 {
-    const Scene moving = [](BITMAP *bmp, int f) { Draw_Point(bmp, 100 + 20 * f, 100, makecol(255, 255, 255)); };
+    const Scene moving = [](BITMAP *bmp, int f) { Draw_Point(bmp, 100 + 20 * f, 100 + 150 * f, makecol(255, 255, 255)); };
     auto boxes = std::make_unique<Box_List>();
     Recorded(moving, 0);
     Take_Redrawn_Boxes(800, 600, *boxes);
     Recorded(moving, 1);
     Recorded(moving, 2);
     Take_Redrawn_Boxes(800, 600, *boxes);
-    // The point left the tile at 96 and passed through the one at 120 to 136.
-    ASSERT_EQ(boxes->count, 3);
-    const int lefts[] = {96, 120, 136};
-    for (int i = 0; i < 3; i++) {
-        EXPECT_EQ(boxes->boxes[i].left, lefts[i]);
-        EXPECT_EQ(boxes->boxes[i].right, lefts[i] + 8);
-        EXPECT_EQ(boxes->boxes[i].top, 96);
-        EXPECT_EQ(boxes->boxes[i].bottom, 104);
-    }
+    // The point left its first tile and passed through a second to a third.
+    const struct {
+        int x, y;
+    } passed[] = {{100, 100}, {120, 250}, {140, 400}};
+    for (const auto &at : passed)
+        EXPECT_TRUE(Covered(*boxes, at.x, at.y)) << at.x << ", " << at.y;
+    int covered = 0;
+    for (int y = 0; y < 600; y++)
+        for (int x = 0; x < 800; x++)
+            covered += Covered(*boxes, x, y);
+    EXPECT_LE(covered, 3 * 64 + 2 * NEAR_BOX_WASTE);
     Take_Redrawn_Boxes(800, 600, *boxes);
     EXPECT_EQ(boxes->count, 0);
 }
