@@ -41,7 +41,10 @@
 # TWO_CORES (default: the last two this script may use) names the cores of
 # the two-core states as taskset -c takes them; STATES (default "idle busy
 # two_idle two_busy", or the one state with one build) and DEPTHS (default
-# "24 16") pick what to measure.
+# "24 16") pick what to measure. VASTERON_INPUT_SLACK_NS, when set, is the
+# timer slack every program lends the library's input thread in place of its
+# own (the stamp, preloaded into every run, puts it in): the way to measure
+# how often that thread wakes against how late a key comes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -223,8 +226,14 @@ one_run() {
 # switch to a map and back, in the program started with its window focused,
 # holding the keys given; prints "<median> <p99>".
 key_presses() {
-  local who=$1 map_key=$2 keys=$3
-  start_game "$(data_of "$who")" "$(program_of "$who")"
+  local who=$1 map_key=$2 keys=$3 program data
+  program=$(program_of "$who")
+  data=$(data_of "$who")
+  # The stamp too, for VASTERON_INPUT_SLACK_NS; it counts no frames here.
+  (cd "$data" && VASTERON_CPU_FRAMES=1000000000 LD_PRELOAD="$stamp" exec "$program") >"$work/game.out" \
+    2>"$work/game.err" &
+  game_pid=$!
+  focus_game_window
   hold_keys "$keys"
   "$key_to_screen" "$wid" "$presses" "$map_key" >"$work/keys.out" ||
     fail "$who: no key to screen: $(cat "$work/keys.out")"
