@@ -40,8 +40,9 @@
 # measuring programs. RUNS defaults to 5, FRAMES to 280, PRESSES to 50.
 # TWO_CORES (default: the last two this script may use) names the cores of
 # the two-core states as taskset -c takes them; STATES (default "idle busy
-# two_idle two_busy", or the one state with one build) and DEPTHS (default
-# "24 16") pick what to measure. VASTERON_INPUT_SLACK_NS, when set, is the
+# two_idle two_busy", or the one state with one build), DEPTHS (default
+# "24 16") and SCENES (default "rest flying near_map far_map") pick what to
+# measure. VASTERON_INPUT_SLACK_NS, when set, is the
 # timer slack every program lends the library's input thread in place of its
 # own (the stamp, preloaded into every run, puts it in): the way to measure
 # how often that thread wakes against how late a key comes.
@@ -309,7 +310,7 @@ for depth in ${DEPTHS:-24 16}; do
       misses+="- $depth bits, $scene: a key reaches the screen later than in the $yardstick"$'\n'
     fi
   done
-  for scene in rest flying near_map far_map; do
+  for scene in ${SCENES:-rest flying near_map far_map}; do
     for who in $programs; do : >"$work/${who}_$scene"; done
     for run in $(seq "$runs"); do
       for who in $programs; do
