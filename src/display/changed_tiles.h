@@ -55,6 +55,6 @@ void Boxes_Of_Tiles(const Tile_Map &tiles, int w, int h, Box_List &list);
 // corner whatever it costs; then in order of their tops and, along one top,
 // from left to right. Every pixel covered stays covered. A list longer than
 // MOST_MERGED_BOXES, a frame changed nearly all over, is left as it is.
-constexpr int NEAR_BOX_WASTE = 2048;
+constexpr int NEAR_BOX_WASTE = 512;
 constexpr int MOST_MERGED_BOXES = 256;
 void Merge_Near_Boxes(Box_List &list);

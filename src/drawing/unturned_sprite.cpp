@@ -7,9 +7,21 @@
 
 namespace {
 
+// Whether the clipping of `bmp` starts below the picture's first row that
+// lies on `bmp`: a frame drawn again in a box further down. The run-length
+// copy would be walked through from its first row to get there, row by row
+// and run by run, the picture itself is read only where the box lies.
+bool Clipped_Below_Its_Top(BITMAP *bmp, const Drawn_Call &call)
+{
+    return bmp->clip && bmp->ct > call.y && bmp->ct > 0;
+}
+
+// From the copy, or from the picture where the copy would cost more: the
+// same pixels, for the copy was made from the picture as it is, and a
+// picture made anew has the frame after drawn whole.
 void Draw_Picture(BITMAP *bmp, const Drawn_Call &call)
 {
-    if (call.form)
+    if (call.form && !Clipped_Below_Its_Top(bmp, call))
         draw_rle_sprite(bmp, static_cast<const RLE_SPRITE *>(call.form), call.x, call.y);
     else
         draw_sprite(bmp, call.picture, call.x, call.y);
