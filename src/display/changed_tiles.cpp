@@ -43,9 +43,9 @@ Pixel_Box Around(const Pixel_Box &a, const Pixel_Box &b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-bool Worth_Merging(const Pixel_Box &a, const Pixel_Box &b)
+bool Worth_Merging(const Pixel_Box &a, const Pixel_Box &b, int most_waste)
 {
-    return (a.left == b.left && a.top == b.top) || Area(Around(a, b)) - Area(a) - Area(b) <= NEAR_BOX_WASTE;
+    return (a.left == b.left && a.top == b.top) || Area(Around(a, b)) - Area(a) - Area(b) <= most_waste;
 }
 
 bool Earlier(const Pixel_Box &a, const Pixel_Box &b)
@@ -123,7 +123,7 @@ void Boxes_Of_Tiles(const Tile_Map &tiles, int w, int h, Box_List &list)
     }
 }
 
-void Merge_Near_Boxes(Box_List &list)
+void Merge_Near_Boxes(Box_List &list, int most_waste)
 {
     if (list.count > MOST_MERGED_BOXES)
         return;
@@ -134,7 +134,7 @@ void Merge_Near_Boxes(Box_List &list)
         int kept = 0;
         for (int i = 0; i < list.count; i++) {
             int into = 0;
-            while (into < kept && !Worth_Merging(list.boxes[into], list.boxes[i]))
+            while (into < kept && !Worth_Merging(list.boxes[into], list.boxes[i], most_waste))
                 into++;
             if (into < kept) {
                 list.boxes[into] = Around(list.boxes[into], list.boxes[i]);

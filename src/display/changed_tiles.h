@@ -51,10 +51,14 @@ struct Box_List {
 void Boxes_Of_Tiles(const Tile_Map &tiles, int w, int h, Box_List &list);
 
 // Boxes merged into the box around them where that covers at most
-// NEAR_BOX_WASTE pixels more than they do, and boxes with the same top-left
+// `most_waste` pixels more than they do, and boxes with the same top-left
 // corner whatever it costs; then in order of their tops and, along one top,
 // from left to right. Every pixel covered stays covered. A list longer than
 // MOST_MERGED_BOXES, a frame changed nearly all over, is left as it is.
-constexpr int NEAR_BOX_WASTE = 512;
 constexpr int MOST_MERGED_BOXES = 256;
-void Merge_Near_Boxes(Box_List &list);
+void Merge_Near_Boxes(Box_List &list, int most_waste);
+
+// A box drawn again and copied to the screen costs about as much as this
+// many bytes of pixels more: a copy and a picture sent to the display of its
+// own, and a walk through each call that touches it.
+constexpr int NEAR_BOX_WASTE_BYTES = 2048;

@@ -117,6 +117,12 @@ int Bytes_Per_Pixel(BITMAP *bmp)
     return (bitmap_color_depth(bmp) + 7) / 8;
 }
 
+// The pixels that cost as much as a box of their own, at the target's depth.
+int Near_Box_Waste()
+{
+    return NEAR_BOX_WASTE_BYTES / (Target ? Bytes_Per_Pixel(Target) : 4);
+}
+
 bool Can_Keep(const Drawn_Call &copy)
 {
     const Source_Part part = Part_Of_Source(copy);
@@ -221,7 +227,7 @@ void Mark_Differences(const Frame_Calls &last, const Frame_Calls &now)
 void Draw_Marked_Tiles(const Frame_Calls &now)
 {
     Boxes_Of_Tiles(Redrawn, Target->w, Target->h, Boxes);
-    Merge_Near_Boxes(Boxes);
+    Merge_Near_Boxes(Boxes, Near_Box_Waste());
     for (int b = 0; b < Boxes.count; b++) {
         const Pixel_Box &whole = Boxes.boxes[b];
         const Pixel_Box box = {std::max(whole.left, Clip_Left), std::max(whole.top, Clip_Top),
@@ -340,7 +346,7 @@ void Draw_Recorded_Frame()
 void Take_Redrawn_Boxes(int w, int h, Box_List &boxes)
 {
     Boxes_Of_Tiles(Unsent, w, h, boxes);
-    Merge_Near_Boxes(boxes);
+    Merge_Near_Boxes(boxes, Near_Box_Waste());
     Clear_Tiles(Unsent);
 }
 

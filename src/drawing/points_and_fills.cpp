@@ -21,6 +21,10 @@ void Draw_Fill(BITMAP *bmp, const Drawn_Call &call)
 
 void Draw_Point(BITMAP *bmp, int x, int y, int colour)
 {
+    // Most of the star field lies off the screen at any time: a point off
+    // the bitmap draws nothing, and is known to at once.
+    if (bmp->clip && (x < bmp->cl || x >= bmp->cr || y < bmp->ct || y >= bmp->cb))
+        return;
     Drawn_Call call{};
     call.draw = Draw_Pixel;
     call.x = x;

@@ -158,6 +158,7 @@ TEST(Changed_Tiles, AddedTilesAreMarkedInBoth)
 // apart stay apart.
 TEST(Changed_Tiles, MergedBoxesCoverTheMarkedTilesAndLittleBeside)
 {
+    constexpr int WASTE = 512;
     for (const Marking &m : MARKINGS) {
         SCOPED_TRACE(m.what);
         auto tiles = std::make_unique<Tile_Map>();
@@ -166,7 +167,7 @@ TEST(Changed_Tiles, MergedBoxesCoverTheMarkedTilesAndLittleBeside)
         auto list = std::make_unique<Box_List>();
         Boxes_Of_Tiles(*tiles, WINDOW_W, WINDOW_H, *list);
         const int before = list->count;
-        Merge_Near_Boxes(*list);
+        Merge_Near_Boxes(*list, WASTE);
         EXPECT_LE(list->count, before);
         if (before > MOST_MERGED_BOXES) {
             EXPECT_EQ(list->count, before) << "a list this long is left as it is";
@@ -185,7 +186,7 @@ TEST(Changed_Tiles, MergedBoxesCoverTheMarkedTilesAndLittleBeside)
                 if (is_marked && in == 0)
                     ADD_FAILURE() << "marked pixel " << x << ", " << y << " left out";
             }
-        EXPECT_LE(covered, marked + static_cast<long long>(before - list->count) * NEAR_BOX_WASTE);
+        EXPECT_LE(covered, marked + static_cast<long long>(before - list->count) * WASTE);
         for (int i = 1; i < list->count; i++) {
             const Pixel_Box &a = list->boxes[i - 1], &b = list->boxes[i];
             EXPECT_TRUE(a.top < b.top || (a.top == b.top && a.left < b.left)) << "box " << i << " out of order";
@@ -200,7 +201,7 @@ TEST(Changed_Tiles, MergedBoxesCoverTheMarkedTilesAndLittleBeside)
     Mark_Tiles(*tiles, {700, 500, 701, 501});
     auto list = std::make_unique<Box_List>();
     Boxes_Of_Tiles(*tiles, WINDOW_W, WINDOW_H, *list);
-    Merge_Near_Boxes(*list);
+    Merge_Near_Boxes(*list, WASTE);
     ASSERT_EQ(list->count, 2);
     EXPECT_EQ(list->boxes[0].top, 96);
     EXPECT_EQ(list->boxes[0].bottom, 120);

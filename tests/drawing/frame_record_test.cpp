@@ -268,7 +268,7 @@ TEST_P(Frame_Record, TheScreenTakesTheTilesDrawnAgainSinceItLastTookAny)
     for (int y = 0; y < 600; y++)
         for (int x = 0; x < 800; x++)
             covered += Covered(*boxes, x, y);
-    EXPECT_LE(covered, 3 * 64 + 2 * NEAR_BOX_WASTE);
+    EXPECT_LE(covered, 3 * 64 + 2 * NEAR_BOX_WASTE_BYTES / ((bitmap_color_depth(Buffer) + 7) / 8));
     Take_Redrawn_Boxes(800, 600, *boxes);
     EXPECT_EQ(boxes->count, 0);
 }
