@@ -1,7 +1,10 @@
 // How long the game takes to compose one frame of each view with the painted
 // artwork, at 16 and 32 bits, next to the floor of the library: clearing the
-// back buffer and copying the shown part of it once. The same views drawn
-// through the plain library calls (plain_<view>) stand beside them.
+// back buffer and copying the shown part of it once. Each frame is drawn
+// whole, as after anything drawn behind the frame's record; <view>_again is
+// the same frame drawn again from the last, where only the frame count
+// changed, which is all a frame at rest costs. The same views drawn through
+// the plain library calls (plain_<view>) stand beside them.
 //
 // Run from anywhere: the artwork is read from the build's data directory.
 //   vasteron_frame_bench [benchmark flags] [--vasteron_dump=DIR]
@@ -21,6 +24,7 @@
 #include <string>
 
 #include "artwork/assets.h"
+#include "drawing/points_and_fills.h"
 #include "program/frame_loop.h"
 #include "world/flight_model.h"
 #include "world/records.h"
@@ -64,6 +68,14 @@ double view_ratio[33][4];
 double view_best_ratio[33][4];
 
 using Pass = void (*)();
+
+// The game's pass drawn whole: a point drawn into the back buffer outside
+// the frame has the record forget the last frame.
+void Whole_Frame_Pass()
+{
+    Fill_Box(Buffer, 0, 0, 0, 0, makecol(0, 0, 0));
+    Run_Frame_Pass();
+}
 
 void Die(const char *what)
 {
@@ -221,7 +233,7 @@ void Bench_View(benchmark::State &state, int depth, View view, Pass pass)
 
     const double ratio = times.Mean_Ms() / floor.Mean_Ms();
     const double best_ratio = times.best_ms / floor.best_ms;
-    if (pass == Run_Frame_Pass) {
+    if (pass == Whole_Frame_Pass) {
         view_ms[depth][view] = times.Mean_Ms();
         view_ratio[depth][view] = ratio;
         view_best_ratio[depth][view] = best_ratio;
@@ -240,7 +252,10 @@ void Register_All()
             ->Unit(benchmark::kMicrosecond);
         for (const View_Scene &scene : VIEW_SCENES) {
             benchmark::RegisterBenchmark((scene.name + bits).c_str(), Bench_View, depth, scene.view,
-                                         Run_Frame_Pass)
+                                         Whole_Frame_Pass)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark((scene.name + std::string("_again") + bits).c_str(), Bench_View, depth,
+                                         scene.view, Run_Frame_Pass)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("plain_" + std::string(scene.name) + bits).c_str(), Bench_View, depth,
                                          scene.view, Plain_Frame_Pass)

@@ -1,9 +1,10 @@
-// How long a key press takes to reach the screen: presses keys 2 and 1 in
-// turn through the XTest extension, each switching the game (or the plain
-// loop) between the flight view and the near map, and times each press to
-// the first Damage event on the window after which the window shows the
-// other view. Prints each time, then "median <ms> p99 <ms>".
-//   key_to_screen WINDOW_ID PRESSES
+// How long a key press takes to reach the screen: presses a map's key (2,
+// the near map, unless told 3, the far map) and 1 in turn through the XTest
+// extension, each switching the game (or the plain loop) between the flight
+// view and the map, and times each press to the first Damage event on the
+// window after which the window shows the other view. Prints each time, then
+// "median <ms> p99 <ms>".
+//   key_to_screen WINDOW_ID PRESSES [MAP_KEY]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -79,12 +80,13 @@ bool Next_Damage(Display *display, int damage_event, double since)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: key_to_screen WINDOW_ID PRESSES\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: key_to_screen WINDOW_ID PRESSES [MAP_KEY]\n");
         return 2;
     }
     const Window window = std::strtoul(argv[1], nullptr, 0);
     const int presses = std::atoi(argv[2]);
+    const KeySym map_key = argc == 4 && argv[3][0] == '3' ? XK_3 : XK_2;
     Display *display = XOpenDisplay(nullptr);
     int damage_event, damage_error, xtest_event, xtest_error, major, minor;
     if (!display || !XDamageQueryExtension(display, &damage_event, &damage_error) ||
@@ -99,7 +101,7 @@ int main(int argc, char **argv)
     std::vector<double> times;
     for (int press = 0; press < presses; press++) {
         const bool was_flight = Shows_Flight_View(display, window);
-        const KeySym key = was_flight ? XK_2 : XK_1;
+        const KeySym key = was_flight ? map_key : XK_1;
         // A moment of no telling where in the frame the press falls.
         Sleep_Ms(20 + phase(random));
         XSync(display, False);

@@ -10,7 +10,7 @@
 
 int main()
 {
-    Open_Window();
+    Open_Window(INPUT_LEFT_TO_THE_THREAD_SLACK_NS);
     Install_Devices();
     BITMAP *black = create_bitmap(815, 615);
     if (!black)

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "artwork/asset_loading.h"
+#include "artwork/decoding.h"
 #include "platform/end_request.h"
 #include "plain_frame.h"
 #include "program/start_up.h"
@@ -12,7 +13,10 @@
 
 int main()
 {
-    init();
+    // The game's start-up, but the input is left to the library's thread.
+    Open_Window(INPUT_LEFT_TO_THE_THREAD_SLACK_NS);
+    Start_Loading_Sheets();
+    Install_Devices();
     char why[ASSET_ERROR_SIZE];
     if (!Load_Assets(why))
         Exit_With_Message(why);

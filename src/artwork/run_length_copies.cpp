@@ -28,6 +28,7 @@ struct Unturned_Copy {
 };
 
 Unturned_Copy Copies[COPY_COUNT];
+int Times_Made;
 
 // A run holds at most 127 solid or 128 see-through pixels; the layout keeps
 // its length in one signed byte's range at every depth.
@@ -139,6 +140,7 @@ void Free_Run_Length_Copy(RLE_SPRITE *copy)
 bool Make_Unturned_Copies()
 {
     Release_Unturned_Copies();
+    Times_Made++;
     for (int i = 0; i < COPY_COUNT; i++) {
         BITMAP *picture = Picture(i);
         if (!picture)
@@ -158,6 +160,11 @@ void Release_Unturned_Copies()
         Free_Run_Length_Copy(copy.runs);
         copy = {};
     }
+}
+
+int Unturned_Copies_Made()
+{
+    return Times_Made;
 }
 
 const RLE_SPRITE *Unturned_Copy_Of(BITMAP *picture)

@@ -14,6 +14,10 @@ bool Make_Unturned_Copies();
 // Releases the copies; each picture is then drawn by draw_sprite.
 void Release_Unturned_Copies();
 
+// How many times the copies have been made: the pictures may look different
+// since, so a frame kept from before cannot stand for one drawn now.
+int Unturned_Copies_Made();
+
 // The copy made of `picture`, known by its address; null when it has none.
 const RLE_SPRITE *Unturned_Copy_Of(BITMAP *picture);
 

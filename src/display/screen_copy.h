@@ -1,25 +1,12 @@
-// Showing the back buffer: only the rows that differ from what the screen
-// already holds are copied, which leaves the screen exactly as a full copy
-// would. At rest a frame differs from the last in the frame count alone.
+// Showing the back buffer: only the boxes drawn again since the screen last
+// took them are copied, which leaves the screen just as a full copy would.
+// At rest a frame draws again the last digits of the frame count alone.
 #pragma once
 
 #include <allegro.h>
 
-// The runs of rows where a frame differs from what the screen holds.
-constexpr int MOST_CHANGED_RUNS = 300;   // 600 rows, every other one changed
-struct Changed_Rows {
-    int runs;
-    int first[MOST_CHANGED_RUNS];
-    int count[MOST_CHANGED_RUNS];
-};
+#include "display/changed_tiles.h"
 
-// Notes the runs of rows of the top-left w x h of `source` that differ from
-// the same rows of `target` in any byte. Both have the same colour depth and
-// can be read row by row (memory bitmaps, the screen); only what lies on
-// both is compared.
-void Find_Changed_Rows(BITMAP *source, BITMAP *target, int w, int h, Changed_Rows &changed);
-
-// Copies the noted runs of the top-left w columns from `source` to `target`,
-// one blit a run. With neither bitmap drawn into since the runs were found,
-// `target` then holds what blit(source, target, 0, 0, 0, 0, w, h) leaves.
-void Copy_Changed_Rows(BITMAP *source, BITMAP *target, int w, const Changed_Rows &changed);
+// Copies each box of `boxes` from `source` to the same place of `target`,
+// one blit a box, in the list's order; returns how many boxes there were.
+int Copy_Boxes(BITMAP *source, BITMAP *target, const Box_List &boxes);

@@ -1,8 +1,12 @@
-// Formatted text into a bitmap in the game's font, with a transparent
-// background, as every line of text in the game is printed.
+// Text into a bitmap in the game's font, with a transparent background, as
+// every line of text in the game is printed.
 #pragma once
 
 #include <allegro.h>
+
+// The library's textout_ex with background -1: `text` as it stands, never
+// read as a format.
+void Print_Line(BITMAP *bmp, int x, int y, int colour, const char *text);
 
 // Like the library's textprintf_ex with background -1, but formats into a
 // buffer of its own on the stack: the library's version takes memory from

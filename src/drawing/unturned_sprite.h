@@ -6,7 +6,8 @@
 
 // The library's draw_sprite, pixel for pixel: `sprite` with its top-left
 // corner at (x, y) of `bmp`, the mask colour left out. Drawn from the
-// sprite's run-length copy; a bitmap that has none is drawn by draw_sprite.
+// sprite's run-length copy; a bitmap that has none, or a part of the frame
+// drawn again below the sprite's first row, is drawn by draw_sprite.
 void Draw_Unturned_Sprite(BITMAP *bmp, BITMAP *sprite, int x, int y);
 
 // The library's draw_trans_sprite, pixel for pixel, with the blender set

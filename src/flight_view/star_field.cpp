@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "artwork/assets.h"
+#include "drawing/points_and_fills.h"
 #include "world/flight_model.h"
 #include "world/numbers.h"
 #include "world/records.h"
@@ -69,6 +70,6 @@ void Shifting_Star_Background(int speed)
         // shows in column 0. Far out the sum saturates and the point is clipped.
         const int column = Trunc(star.x - Direction_x - player.x / DRIFT_DIVISOR);
         const int row = Trunc(star.y - Direction_y - player.y / DRIFT_DIVISOR);
-        putpixel(Buffer, column, row, colour);
+        Draw_Point(Buffer, column, row, colour);
     }
 }

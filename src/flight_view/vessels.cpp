@@ -1,5 +1,5 @@
-// The ships of the flight view: the other vessels near the player, each
-// turned to its heading, and the player's own ship at its fixed point.
+// The other vessels of the flight view near the player, each turned to its
+// heading.
 #include "flight_view/vessels.h"
 
 #include "artwork/assets.h"
@@ -44,9 +44,4 @@ void Draw_Space_Vessels()
         const int sy = Clip_Coord(static_cast<long long>(vy) - py - vessel.half_h + VESSEL_SCREEN_Y);
         Draw_Rotated_Sprite(Buffer, Sprite_SpaceShip_PLAYER, sx, sy, Heading_Angle(vessel.heading));
     }
-}
-
-void Draw_PlayerShip(BITMAP *sprite, int x, int y)
-{
-    Draw_Rotated_Sprite(Buffer, sprite, x, y, Heading_Angle(Space_Vessel[PLAYER].heading));
 }

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "artwork/assets.h"
+#include "drawing/opaque_copy.h"
 #include "drawing/screen_coords.h"
 #include "drawing/unturned_sprite.h"
 #include "instruments/cockpit_layout.h"
@@ -16,9 +17,8 @@ void DrawRadar(int ox, int oy)
                               Clip_Coord(oy + static_cast<long long>(RADAR_LINE_ACROSS_TOP)));
     Draw_Unturned_Translucent(RadarWindow, Radar_VertLine,
                               Clip_Coord(ox + static_cast<long long>(RADAR_LINE_DOWN_LEFT)), oy);
-    // blit, not a sprite: the window's black is copied too. Its last 9
+    // Opaque, not a sprite: the window's black is copied too. Its last 9
     // columns and rows never show.
-    blit(RadarWindow, Buffer, 0, 0,
-         Clip_Coord(ox + static_cast<long long>(RADAR_COPY_CORNER.x)),
-         Clip_Coord(oy + static_cast<long long>(RADAR_COPY_CORNER.y)), RADAR_COPY_SIZE, RADAR_COPY_SIZE);
+    Copy_Opaque(Buffer, RadarWindow, 0, 0, Clip_Coord(ox + static_cast<long long>(RADAR_COPY_CORNER.x)),
+                Clip_Coord(oy + static_cast<long long>(RADAR_COPY_CORNER.y)), RADAR_COPY_SIZE, RADAR_COPY_SIZE);
 }

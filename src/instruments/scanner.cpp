@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "artwork/assets.h"
+#include "drawing/print_text.h"
 #include "drawing/screen_coords.h"
 #include "drawing/unturned_sprite.h"
 #include "world/records.h"
@@ -55,8 +56,8 @@ void Draw_Label(const Celestial_Record &body, int left, int top)
         if (!text)
             continue;   // a named body missing a fact line leaves it blank
         // The record's text is printed as it stands, never read as a format.
-        textout_ex(Buffer, font, text, column, Clip_Coord(static_cast<long long>(top) + line.row),
-                   makecol(line.r, line.g, line.b), -1);
+        Print_Line(Buffer, column, Clip_Coord(static_cast<long long>(top) + line.row), makecol(line.r, line.g, line.b),
+                   text);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "artwork/assets.h"
+#include "drawing/points_and_fills.h"
 #include "instruments/cockpit_layout.h"
 #include "world/numbers.h"
 
@@ -17,7 +18,7 @@ constexpr double REVERSE_FULL = -4.9999;
 
 void Cover_Rows(int top, int bottom)
 {
-    rectfill(Buffer, GAUGE_LEFT, top, GAUGE_RIGHT, bottom, makecol(0, 0, 0));
+    Fill_Box(Buffer, GAUGE_LEFT, top, GAUGE_RIGHT, bottom, makecol(0, 0, 0));
 }
 
 }  // namespace

@@ -2,12 +2,9 @@
 // shown after the retrace, until Escape, the close button or the system ends it.
 #pragma once
 
-extern float offset_x;     // where the player's ship is drawn: 375, 250
-extern float offset_y;
-
 // One pass of the loop up to the display: clear, keys, wallpaper, stars,
-// flight step, one view, debug text, frame count. Draws only into Buffer and
-// RadarWindow, so it needs no window.
+// flight step, one view, debug text, the frame drawn where it changed, frame
+// count. Draws only into Buffer and RadarWindow, so it needs no window.
 void Run_Frame_Pass();
 
 // Runs passes and shows each after the retrace until, at the top of a pass,

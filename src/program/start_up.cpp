@@ -11,6 +11,7 @@
 #include "artwork/asset_loading.h"
 #include "artwork/decoding.h"
 #include "display/retrace_wait.h"
+#include "display/window_size.h"
 #include "platform/display_loss.h"
 #include "platform/end_request.h"
 #include "platform/timer_slack.h"
@@ -25,22 +26,16 @@ const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testin
 // The fewest bits a pixel the desktop may have: 15-bit colour and up.
 constexpr int LOWEST_DEPTH = 15;
 
-// How late the library's input thread may wake. It sleeps a millisecond at a
-// time but reads the input only once ten milliseconds have gathered, and each
-// wake-up costs the processor; with this slack the system can let its sleeps
-// run on, and the input is read at most 4 ms later than without.
-constexpr int64_t INPUT_THREAD_SLACK_NS = 4000000;
-
 // Starts the library. The input thread it starts takes the timer slack of
 // the thread that starts it, so the slack is lent for this call alone: the
 // game's own thread and the timer thread keep their precise sleeps. The
 // library installs its own handlers for some of the system's requests to
 // end, which shut it down inside the signal; the game's replace them before
 // any request is let in.
-int Start_Library()
+int Start_Library(int64_t input_thread_slack_ns)
 {
     Hold_End_Requests();
-    const int64_t precise = Lend_Timer_Slack(INPUT_THREAD_SLACK_NS);
+    const int64_t precise = Lend_Timer_Slack(input_thread_slack_ns);
     const int result = allegro_init();
     Take_Back_Timer_Slack(precise);
     Take_End_Requests();
@@ -61,12 +56,12 @@ void Exit_With_Message(const char *why)
     std::exit(-1);
 }
 
-void Open_Window()
+void Open_Window(int64_t input_thread_slack_ns)
 {
     End_When_The_Display_Is_Lost();
     Set_Window_Icon();
     Set_Window_Class();
-    if (Start_Library() != 0)
+    if (Start_Library(input_thread_slack_ns) != 0)
         Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
     Name_Window(WINDOW_TITLE);
 
@@ -84,8 +79,11 @@ void Open_Window()
     }
     set_color_depth(depth);
 
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0)
-        Exit_With_Message(allegro_error[0] ? allegro_error : "Vasteron cannot open its 800 x 600 window");
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, WINDOW_WIDTH, WINDOW_HEIGHT, 0, 0) != 0) {
+        char why[128];
+        std::snprintf(why, sizeof why, "Vasteron cannot open its %d x %d window", WINDOW_WIDTH, WINDOW_HEIGHT);
+        Exit_With_Message(allegro_error[0] ? allegro_error : why);
+    }
     set_window_title(WINDOW_TITLE);
     Watch_Close_Button();
 }
@@ -105,7 +103,7 @@ void Install_Devices()
 
 void init()
 {
-    Open_Window();
+    Open_Window(INPUT_TAKEN_EACH_FRAME_SLACK_NS);
     // The sheets load while the devices go in; the game takes them after.
     Start_Loading_Sheets();
     Install_Devices();

@@ -8,6 +8,7 @@
 #include "artwork/run_length_copies.h"
 #include "drawing/unturned_sprite.h"
 #include "flight_view/celestial_bodies.h"
+#include "flight_view/player_ship.h"
 #include "flight_view/star_field.h"
 #include "flight_view/vessels.h"
 #include "headless.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -217,6 +218,27 @@ TEST_F(Frame_Loop, OnlyTheFlightViewDrawsTheCockpit)
         if (v.legend != -1) {
             EXPECT_EQ(getpixel(Buffer, 770, 25), v.legend);
         }
+    }
+}
+
+// Space_Zoom is compared exactly with 1, 2 and 3: any other value draws no
+// view at all, and stays as it is; the debug text is drawn in every frame
+// whatever the view.
+TEST_F(Frame_Loop, AZoomThatNamesNoViewDrawsNone)
+{
+    const int views_only[] = {Sprite_Colour(GUI_OVERLAY_BMP), Sprite_Colour(Zoom_Status_Pic_1),
+                              Sprite_Colour(Zoom_Status_Pic_2), Sprite_Colour(Zoom_Ship_Icon),
+                              Sprite_Colour(Sprite_Yellow_Star), Sprite_Colour(Radar_Galaxy)};
+    for (float zoom : {1.5f, 0.5f, 2.0001f, 4.0f, -1.0f, NAN}) {
+        SCOPED_TRACE(zoom);
+        Reset_World();
+        Init_Game_Data();
+        Space_Zoom = zoom;
+        Run_Frame_Pass();
+        for (int colour : views_only)
+            EXPECT_EQ(Count_Colour(Buffer, colour) + Count_Colour(RadarWindow, colour), 0);
+        EXPECT_TRUE(Text_At(Buffer, 10, 10, "Frames Drawn: 0", amber));
+        EXPECT_TRUE(std::isnan(zoom) ? std::isnan(Space_Zoom) : Space_Zoom == zoom);
     }
 }
 

@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "artwork/assets.h"
 #include "artwork/run_length_copies.h"
+#include "drawing/points_and_fills.h"
 #include "drawing/unturned_sprite.h"
 #include "headless.h"
 #include "plain_frame.h"
@@ -129,6 +132,62 @@ protected:
             << where << ": the world went on differently";
     }
 
+    // One frame both ways from the same world, the plain calls' frame drawn
+    // into bitmaps of its own: the game's back buffer keeps its last frame,
+    // as in the window, and draws again only what changed. After each pass,
+    // `unrecorded` draws the same into both frames straight through the
+    // library, where the game's record cannot see it. The first row where
+    // the back buffer or the radar window differs, or -1.
+    int Frames_Apart(const std::function<void(int)> &unrecorded, int frame_of_flight)
+    {
+        Save_World(*before_);
+        std::swap(Buffer, plain_buffer_);
+        std::swap(RadarWindow, plain_radar_);
+        std::srand(1);
+        Plain_Frame_Pass();
+        if (unrecorded)
+            unrecorded(frame_of_flight);
+        std::swap(Buffer, plain_buffer_);
+        std::swap(RadarWindow, plain_radar_);
+        Save_World(*after_plain_);
+
+        Restore_World(*before_);
+        std::srand(1);
+        Run_Frame_Pass();
+        if (unrecorded)
+            unrecorded(frame_of_flight);
+        Save_World(*after_game_);
+        EXPECT_EQ(std::memcmp(after_plain_.get(), after_game_.get(), sizeof(World_State)), 0)
+            << "frame " << frame_of_flight << ": the world went on differently";
+
+        int row;
+        if (!Same_Bytes(Buffer, plain_buffer_, row))
+            return row;
+        if (!Same_Bytes(RadarWindow, plain_radar_, row))
+            return row;
+        return -1;
+    }
+
+    // The flight, each frame drawn apart as above; the first frame where the
+    // frames differ, -1 when none does, and in `row` where.
+    int Fly_Apart(const std::function<void(int)> &unrecorded, int &row)
+    {
+        int frame_of_flight = 0;
+        for (const Flight_Step &step : FLIGHT) {
+            if (!std::isnan(step.x))
+                Place_Player(step.x, step.y);
+            if (!std::isnan(step.velocity))
+                Space_Vessel[PLAYER].velocity = step.velocity;
+            for (int i = 0; i < step.frames; i++, frame_of_flight++) {
+                Hold_Keys(step.keys);
+                row = Frames_Apart(unrecorded, frame_of_flight);
+                if (row != -1 || HasFailure())
+                    return frame_of_flight;
+            }
+        }
+        return -1;
+    }
+
     BITMAP *plain_buffer_ = nullptr;
     BITMAP *plain_radar_ = nullptr;
     std::unique_ptr<World_State> before_ = std::make_unique<World_State>();
@@ -151,6 +210,42 @@ TEST_P(Pixel_Identity, EveryViewOfAScriptedFlightIsThePlainCallsFrame)
                 return;   // one frame's story is enough
         }
     }
+}
+
+// The flight again, the game's frames one after another as in the window:
+// each is drawn again only where it differs from the last, and every pixel
+// of it, kept or drawn again, is the plain calls' pixel.
+TEST_P(Pixel_Identity, EveryFrameDrawnOnlyWhereItChangedIsThePlainCallsFrame)
+{
+    int row = -1;
+    const int frame_of_flight = Fly_Apart(nullptr, row);
+    EXPECT_EQ(frame_of_flight, -1) << "frame " << frame_of_flight << " of the flight differs from row " << row;
+}
+
+// A view that draws where the record does not see it: a mark moving across
+// the bottom of the screen, drawn straight into the back buffer. The frame it
+// is drawn in matches, but the record knows nothing of the mark, so where it
+// stood a frame before nothing is drawn again, and the stale mark fails the
+// comparison there. The same mark drawn through the game's own helper is seen:
+// each next frame is then drawn whole, and the flight matches throughout.
+TEST_P(Pixel_Identity, AChangeTheRecordMissesFailsTheComparison)
+{
+    constexpr int MARK_TOP = 580;
+    const auto mark_at = [](int frame_of_flight) { return 20 + 6 * (frame_of_flight % 100); };
+    int row = -1;
+    const int missed = Fly_Apart(
+        [&](int f) { Fill_Box(Buffer, mark_at(f), MARK_TOP, mark_at(f) + 3, MARK_TOP + 3, makecol(255, 255, 255)); },
+        row);
+    EXPECT_EQ(missed, -1) << "the mark drawn through the helper: frame " << missed << " differs from row " << row;
+
+    Reset_World();
+    Init_Game_Data();
+    const int caught = Fly_Apart(
+        [&](int f) { rectfill(Buffer, mark_at(f), MARK_TOP, mark_at(f) + 3, MARK_TOP + 3, makecol(255, 255, 255)); },
+        row);
+    EXPECT_EQ(caught, 1) << "the stale mark of frame 0 was not caught in frame 1";
+    EXPECT_GE(row, MARK_TOP);
+    EXPECT_LE(row, MARK_TOP + 3);
 }
 
 // What the faster path draws is the copy made at load, not the picture as it

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "program/frame_loop.h"
+#include "flight_view/player_ship.h"
 #include "world/control_state.h"
 #include "world/flight_model.h"
 #include "world/seed.h"
@@ -13,8 +13,8 @@
 void Reset_World()
 {
     Empty_World();
-    offset_x = 375.0f;
-    offset_y = 250.0f;
+    offset_x = PLAYER_SHIP_LEFT;
+    offset_y = PLAYER_SHIP_TOP;
     for (int i = 0; i < KEY_MAX; i++)
         key[i] = 0;
 }

@@ -9,8 +9,10 @@ void Send_To_Display()
 {
     if (!_xwin.display)
         return;
-    // Under the library's lock: its input thread talks to the server too.
-    XLOCK();
-    XSync(_xwin.display, False);
-    XUNLOCK();
+    // The X port's own handling of input, as its input thread runs it: under
+    // the library's lock, a round trip to the server, which sends what waits
+    // and brings back what the server sent meanwhile, and then every key,
+    // pointer move and window message handed on. One round trip a frame
+    // serves both, and the keys are in before the next frame reads them.
+    _xwin_handle_input();
 }
