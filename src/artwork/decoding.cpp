@@ -11,8 +11,7 @@
 #include "artwork/asset_checks.h"
 #include "artwork/assets.h"
 #include "artwork/byte_reader.h"
-#include "platform/data_file.h"
-#include "platform/helper_thread.h"
+#include "platform/system.h"
 
 namespace {
 

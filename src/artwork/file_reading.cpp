@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/data_file.h"
+#include "platform/system.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <atomic>
 
-#include "platform/clock.h"
 #include "platform/end_request.h"
+#include "platform/system.h"
 
 namespace {
 

@@ -2,14 +2,15 @@
 // SIGTERM, SIGINT and SIGHUP: a log-out, Ctrl+C, a closed terminal). They are
 // noted, never acted on where they land: the frame loop ends at the top of
 // its next pass, the game releases what it made, and then ends as asked.
+// Where holding and taking them stand in the start: platform/window.h.
 #pragma once
 
-// Before the library starts: requests wait, so that none reaches the
-// library's own handlers, which would shut it down from inside a signal.
+// From now on requests wait, neither acted on nor lost, on this thread and
+// on every thread it starts.
 void Hold_End_Requests();
 
-// After the library has started: from now on a request is only noted, and
-// requests held meanwhile are noted now.
+// From now on a request is only noted, and requests held meanwhile are noted
+// now.
 void Take_End_Requests();
 
 // Requests act at once again, as the system's defaults: for a start-up that

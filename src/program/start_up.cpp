@@ -12,11 +12,9 @@
 #include "artwork/decoding.h"
 #include "display/retrace_wait.h"
 #include "display/window_size.h"
-#include "platform/display_loss.h"
 #include "platform/end_request.h"
-#include "platform/timer_slack.h"
-#include "platform/window_icon.h"
-#include "platform/window_names.h"
+#include "platform/system.h"
+#include "platform/window.h"
 #include "program/controls.h"
 
 namespace {
@@ -26,12 +24,9 @@ const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testin
 // The fewest bits a pixel the desktop may have: 15-bit colour and up.
 constexpr int LOWEST_DEPTH = 15;
 
-// Starts the library. The input thread it starts takes the timer slack of
-// the thread that starts it, so the slack is lent for this call alone: the
-// game's own thread and the timer thread keep their precise sleeps. The
-// library installs its own handlers for some of the system's requests to
-// end, which shut it down inside the signal; the game's replace them before
-// any request is let in.
+// Starts the library with the requests to end held and the input thread's
+// timer slack lent around it; why, platform/window.h says with the whole
+// start's order.
 int Start_Library(int64_t input_thread_slack_ns)
 {
     Hold_End_Requests();
@@ -56,6 +51,7 @@ void Exit_With_Message(const char *why)
     std::exit(-1);
 }
 
+// The start's calls, in the order platform/window.h writes out.
 void Open_Window(int64_t input_thread_slack_ns)
 {
     End_When_The_Display_Is_Lost();

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_file.h"
+#include "platform/system.h"
 
 extern "C" int __real_fstat(int fd, struct stat *status);
 

@@ -1,15 +1,101 @@
-// Data files on Linux. Only a plain file is opened: opening a named pipe
-// waits for a writer, and a device may never end. The open itself cannot wait
-// either, should the file be swapped for a pipe after the look.
-#include "platform/data_file.h"
+// What Linux gives the game beside its window: CLOCK_MONOTONIC and an
+// absolute sleep on it, prctl's timer slack, POSIX threads that take no
+// signal, and data files read without waiting on them.
+#include "platform/system.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
+
+// The clock: an absolute sleep, so that a late wake-up never adds to the
+// next one.
+
+namespace {
+
+constexpr int64_t NS_PER_SECOND = 1000000000;
+
+}  // namespace
+
+int64_t Now_Ns()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * NS_PER_SECOND + now.tv_nsec;
+}
+
+void Sleep_Until_Ns(int64_t when_ns)
+{
+    const timespec until{static_cast<time_t>(when_ns / NS_PER_SECOND), static_cast<long>(when_ns % NS_PER_SECOND)};
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
+}
+
+// Timer slack: prctl's per-thread slack, which a new thread takes from the
+// thread that creates it.
+
+int64_t Lend_Timer_Slack(int64_t slack_ns)
+{
+    const int own = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
+    prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(slack_ns), 0, 0, 0);
+    return own > 0 ? own : 0;
+}
+
+void Take_Back_Timer_Slack(int64_t own_slack_ns)
+{
+    if (own_slack_ns > 0)
+        prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(own_slack_ns), 0, 0, 0);
+}
+
+// Helper threads: POSIX threads that block every signal, so that signals
+// still go to the game's thread, as when it worked alone.
+
+struct Helper_Thread {
+    pthread_t thread;
+    void (*work)(void *);
+    void *data;
+};
+
+namespace {
+
+void *Run_Helper(void *helper)
+{
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    const Helper_Thread &h = *static_cast<Helper_Thread *>(helper);
+    h.work(h.data);
+    return nullptr;
+}
+
+}  // namespace
+
+Helper_Thread *Start_Helper_Thread(void (*work)(void *), void *data)
+{
+    Helper_Thread *helper = new (std::nothrow) Helper_Thread{pthread_t(), work, data};
+    if (helper && pthread_create(&helper->thread, nullptr, Run_Helper, helper) != 0) {
+        delete helper;
+        helper = nullptr;
+    }
+    return helper;
+}
+
+void Wait_For_Helper_Thread(Helper_Thread *helper)
+{
+    pthread_join(helper->thread, nullptr);
+    delete helper;
+}
+
+// Data files. Only a plain file is opened: opening a named pipe waits for a
+// writer, and a device may never end. The open itself cannot wait either,
+// should the file be swapped for a pipe after the look.
 
 namespace {
 

@@ -1,0 +1,57 @@
+// The game's window as the system gives it beyond the library: the display
+// lost, what the library reads as it makes the window, the window's names,
+// the screen drivers it opens with, and each frame sent on its way.
+//
+// The start, written out once: the calls of this seam and of the library in
+// the order program/start_up.cpp makes them, and why each stands where it
+// does.
+//
+//   End_When_The_Display_Is_Lost()   first: nothing has talked to the display
+//   Set_Window_Icon()                before the library starts, which reads
+//   Set_Window_Class()                 both as it makes the window
+//   Hold_End_Requests()              (end_request.h) none may reach the
+//                                      library's own handlers, which shut it
+//                                      down from inside the signal
+//   Lend_Timer_Slack(slack)          (system.h) for the input thread the
+//                                      library starts, and no other thread
+//   allegro_init()                   the library starts and makes the window,
+//                                      not yet shown
+//   Take_Back_Timer_Slack(own)       the game's thread sleeps precisely again
+//   Take_End_Requests()              the game's handlers replace the library's
+//   Name_Window(title)               the window made, not yet shown
+//   set_gfx_mode(...)                opens the window, through the screen
+//                                      drivers this system's side chooses
+//
+// Then, each frame, Send_To_Display() after the frame's copy to the screen.
+#pragma once
+
+// From now on a lost connection to the display, or a request the display
+// refuses (the game's window destroyed under it), prints one line on standard
+// error and ends the process with status -1 at once, from whichever thread
+// met it, instead of hanging or aborting.
+void End_When_The_Display_Is_Lost();
+
+// Hands the library the game's emblem as the icon of the window it will make,
+// which the window manager shows in the title bar and the task switcher.
+void Set_Window_Icon();
+
+// Hands the library the window's class, vasteron/Vasteron, by which a desktop
+// matches the window to the game's desktop entry and icon.
+void Set_Window_Class();
+
+// Names the window by the process and machine it runs on, by which a desktop
+// can end a game that stops answering, and by its title in UTF-8, as desktops
+// read titles.
+void Name_Window(const char *title);
+
+// The screen drivers set_gfx_mode() tries are no call: each side's window
+// file gives the library its list, or leaves the library's own.
+
+// Sends what waits to the display at once, and waits till the display has
+// taken it: the screen's pixels may lie in memory the display reads from, and
+// must not change under a copy it has yet to make. Where the input comes over
+// the same connection, as on X, whatever the display sent meanwhile is taken
+// in too, keys and window messages, as the library's input thread would take
+// it later; elsewhere that thread alone takes it. Does nothing without a
+// display.
+void Send_To_Display();
