@@ -2,12 +2,15 @@
 # The platform seam: outside src/platform/, a file of the game includes no
 # system header but the library's allegro.h and the C++ standard library's;
 # the seam's own headers include nothing of the system either, only the files
-# of a system's folder under src/platform/ do. Lists the system headers each
-# file includes, then fails on any out of place.
+# of a system's folder under src/platform/ do. And each seam header has one
+# file on each side, NAME_posix.cpp and NAME_windows.cpp, so that no call is
+# given on one system alone. Lists the system headers each file includes,
+# then fails on any out of place, or on a seam header or side file astray.
 #   platform_seam_test.sh SRC_DIR          checks SRC_DIR
 #   platform_seam_test.sh --self-check SRC_DIR
 #                                          checks that a system header added
-#                                          to a copy of SRC_DIR is caught
+#                                          to a copy of SRC_DIR is caught, and
+#                                          a side's file taken away or astray
 set -euo pipefail
 
 # The C++17 standard library's headers, transcribed from the standard's lists
@@ -43,12 +46,61 @@ check() {
   return $status
 }
 
+SIDES="posix windows"
+
+# Says on standard error which seam header lacks its file on a side, and which
+# file of a side gives no header of the seam or of its own folder (the
+# Windows side's window_messages); returns 1 when there was one.
+check_sides() {
+  local src=$1 status=0 header name side file
+  for header in "$src"/platform/*.h; do
+    name=$(basename "$header" .h)
+    for side in $SIDES; do
+      [[ -f $src/platform/$side/${name}_$side.cpp ]] && continue
+      echo "platform/$name.h: no platform/$side/${name}_$side.cpp gives it on that side" >&2
+      status=1
+    done
+  done
+  for side in $SIDES; do
+    for file in "$src"/platform/$side/*.cpp; do
+      name=$(basename "$file" .cpp)
+      name=${name%_"$side"}
+      [[ -f $src/platform/$name.h || -f $src/platform/$side/$name.h ]] && continue
+      echo "platform/$side/$(basename "$file"): gives no header of the seam or of its folder" >&2
+      status=1
+    done
+  done
+  return $status
+}
+
 if [[ ${1:-} == --self-check ]]; then
   src=$2
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   cp -r "$src" "$scratch/src"
-  check "$scratch/src" >/dev/null || { echo "the tree given fails already"; exit 1; }
+  { check "$scratch/src" && check_sides "$scratch/src"; } >/dev/null ||
+    { echo "the tree given fails already"; exit 1; }
+  # Each seam header's file taken from each side in turn, and a file astray.
+  sides_tried=0
+  for header in "$scratch/src"/platform/*.h; do
+    name=$(basename "$header" .h)
+    for side in $SIDES; do
+      file=$scratch/src/platform/$side/${name}_$side.cpp
+      mv "$file" "$file.kept"
+      if check_sides "$scratch/src" 2>/dev/null; then
+        echo "FAIL: platform/$name.h without ${name}_$side.cpp was not caught"
+        exit 1
+      fi
+      mv "$file.kept" "$file"
+      sides_tried=$(( sides_tried + 1 ))
+    done
+  done
+  printf 'int Engine_Hum();\n' >"$scratch/src/platform/posix/engine_hum_posix.cpp"
+  if check_sides "$scratch/src" 2>/dev/null; then
+    echo "FAIL: platform/posix/engine_hum_posix.cpp, giving no header, was not caught"
+    exit 1
+  fi
+  rm "$scratch/src/platform/posix/engine_hum_posix.cpp"
   # The first header and the first source of each folder, seam headers too,
   # each given a system header in turn.
   declare -A tried
@@ -66,8 +118,12 @@ if [[ ${1:-} == --self-check ]]; then
     fi
     mv "$file.kept" "$file"
   done < <(find "$scratch/src" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
-  echo "a system header added to the first header and source of each of ${#tried[@]} folders was caught"
+  echo "a system header added to the first header and source of each of ${#tried[@]} folders was caught;"
+  echo "so was each of $sides_tried side files of the seam taken away, and a side file giving no header"
   exit 0
 fi
 
-check "$1"
+status=0
+check "$1" || status=1
+check_sides "$1" || status=1
+exit $status
