@@ -6,14 +6,18 @@
 // the order program/start_up.cpp makes them, and why each stands where it
 // does.
 //
-//   End_When_The_Display_Is_Lost()   first: nothing has talked to the display
+//   End_When_The_Display_Is_Lost()   first, before anything talks to the
+//                                      display
 //   Set_Window_Icon()                before the library starts, which reads
 //   Set_Window_Class()                 both as it makes the window
-//   Hold_End_Requests()              (end_request.h) none may reach the
-//                                      library's own handlers, which shut it
-//                                      down from inside the signal
+//   Hold_End_Requests()              (end_request.h) till they are taken,
+//                                      none may reach the library's own
+//                                      handlers, which shut it down from
+//                                      inside the signal
 //   Lend_Timer_Slack(slack)          (system.h) for the input thread the
-//                                      library starts, and no other thread
+//                                      library starts alone: the game's
+//                                      thread, and the timer thread started
+//                                      later, keep their precise sleeps
 //   allegro_init()                   the library starts and makes the window,
 //                                      not yet shown
 //   Take_Back_Timer_Slack(own)       the game's thread sleeps precisely again
