@@ -17,10 +17,10 @@ set -euo pipefail
 declare -A BELOW=(
   [.]="program flight_view instruments display drawing artwork world platform"
   [program]="flight_view instruments display drawing artwork world platform"
-  [flight_view]="drawing artwork world platform"
-  [instruments]="drawing artwork world platform"
-  [display]="platform"
+  [flight_view]="drawing display artwork world platform"
+  [instruments]="drawing display artwork world platform"
   [drawing]="display artwork world platform"
+  [display]="artwork world platform"
   [artwork]="world platform"
   [world]="platform"
   [platform]=""
