@@ -10,8 +10,32 @@ source "$(dirname "${BASH_SOURCE[0]}")/../window/lib.sh"
 
 wineserver_pid=""
 openbox_pid=""
-WINE=/usr/lib/wine/wine64
-WINESERVER=/usr/lib/wine/wineserver64
+# The Wine that runs the game: the 64-bit loader and server programs that the
+# installed Wine package put in a wine folder of the library folders. Debian
+# 12 and 13 call them wine64 and wineserver64 in /usr/lib/wine; Wine 10 in
+# unstable calls them wine and wineserver in /usr/lib/x86_64-linux-gnu/wine.
+# They are looked for, not assumed, so that a new layout needs no change here;
+# the 32-bit ones of a 32-bit Wine and the wrapper scripts beside them are
+# passed over, as not 64-bit programs.
+is_64_bit_program() {   # FILE: an executable ELF file of 64-bit class
+  local magic
+  [ -f "$1" ] && [ -x "$1" ] || return 1
+  LC_ALL=C IFS= read -r -d '' -n 5 magic <"$1" || true
+  [ "$magic" = $'\x7fELF\x02' ]
+}
+find_wine() {
+  local file
+  WINE="" WINESERVER=""
+  for file in /usr/lib/wine/* /usr/lib/*/wine/*; do
+    case ${file##*/} in
+      wine | wine64) [ -z "$WINE" ] && is_64_bit_program "$file" && WINE=$file ;;
+      wineserver | wineserver64) [ -z "$WINESERVER" ] && is_64_bit_program "$file" && WINESERVER=$file ;;
+    esac
+  done
+  [ -n "$WINE" ] && [ -n "$WINESERVER" ] ||
+    fail "no 64-bit Wine loader and server in a wine folder of /usr/lib (loader '$WINE', server '$WINESERVER'): scripts/deps.sh windows installs Wine"
+}
+find_wine
 windows_helpers=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The game's window title, as the taskbar shows it (written here, not read
