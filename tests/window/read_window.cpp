@@ -13,8 +13,8 @@
 //     framed               a window manager framed it: its parent is not the root
 //     pointer-at X Y       the pointer is at (X, Y) of the window
 //     icon ICON.xpm        the icon pixmap and mask of its WM hints show ICON.xpm, pixel for pixel
-//   read_window WINDOW_ID corner
-//     prints "X Y": the window's upper-left corner on the root window
+//   read_window WINDOW_ID area
+//     prints "WIDTHxHEIGHT+X+Y": the window's drawing area on the root window
 // Prints one line for each rule that does not hold, saying what was found;
 // exits 0 when all hold, 1 when one does not, 2 when the window, a file or
 // the rules cannot be read.
@@ -241,7 +241,7 @@ int Usage()
                  "usage: read_window WINDOW_ID RULE...\n"
                  "  rules: size W H, depth D, title TEXT, utf8-title TEXT, class INSTANCE CLASS,\n"
                  "         pid PID, machine NAME, framed, pointer-at X Y, icon ICON.xpm\n"
-                 "       read_window WINDOW_ID corner\n");
+                 "       read_window WINDOW_ID area\n");
     return 2;
 }
 
@@ -267,11 +267,11 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    if (std::strcmp(argv[2], "corner") == 0 && argc == 3) {
+    if (std::strcmp(argv[2], "area") == 0 && argc == 3) {
         Window child;
         int x, y;
         XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child);
-        std::printf("%d %d\n", x, y);
+        std::printf("%dx%d+%d+%d\n", attributes.width, attributes.height, x, y);
         return 0;
     }
 

@@ -32,8 +32,7 @@ expect 1 "_NET_WM_PID is not set as one CARDINAL, not 1" root pid 1
 # Every rule is judged: the one that holds says nothing, each other one line.
 "$read_window" root depth 16 size 1 1 title x >"$work/out" 2>&1 || true
 [ "$(wc -l <"$work/out")" = 2 ] || { echo "FAIL: two rules out of three failed, and it said: $(cat "$work/out")"; failed=1; }
-expect 0 "" root corner
-holds_line "$work/out" "0 0" || { echo "FAIL: the root's corner is said to be $(cat "$work/out")"; failed=1; }
+expect 0 "1024x768+0+0" root area
 expect 2 "" 0x1 size 1024 768       # no such window
 expect 2 "" root size 1024          # a rule short of a value
 expect 2 "" root colour red

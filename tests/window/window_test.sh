@@ -14,8 +14,8 @@ start_game "$data" "$binary"
 # in the middle of the screen).
 found=$("$read_window" "$wid" title "$GAME_TITLE" size 800 600 depth "$depth" pointer-at 10 10 2>&1) ||
   fail "the window is not as shown to a player: $found"
-corner=$("$read_window" "$wid" corner 2>&1) || fail "the window's corner cannot be read: $corner"
-read -r left top <<<"$corner"
+area=$("$read_window" "$wid" area 2>&1) || fail "the window's place on the screen cannot be read: $area"
+IFS='x+' read -r _ _ left top <<<"$area"
 
 # The debug text: the velocity line and the position lines, in the box at
 # (10, 20) of the window, change while Up is held.

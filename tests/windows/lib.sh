@@ -38,6 +38,10 @@ find_wine() {
 find_wine
 windows_helpers=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# What the tests ask the X server about a window, built with the tests: ctest
+# names it in VASTERON_READ_WINDOW; without that it is taken from build/test.
+read_window=${VASTERON_READ_WINDOW:-$windows_helpers/../../build/test/tests/read_window}
+
 # The game's window title, as the taskbar shows it (written here, not read
 # from the game). Its message boxes bear the same title.
 : "${GAME_TITLE:=Vasteron 0.0.0.1a - [Engine Construction and Testing]}"
@@ -151,11 +155,12 @@ windows_title_pattern() {
 # Whether a window with the game's title is shown, 800 pixels wide as the
 # game's drawing area is (its message boxes are narrower); sets wid.
 windows_game_window_shown() {
+  need_helper "$read_window" read_window VASTERON_READ_WINDOW
   game_still_starting
   local w
   wid=""
   for w in $(xdotool search --onlyvisible --name "$(windows_title_pattern)" 2>/dev/null); do
-    [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" = 800 ] && { wid=$w; return 0; }
+    "$read_window" "$w" size 800 600 >/dev/null 2>&1 && { wid=$w; return 0; }
   done
   return 1
 }
@@ -238,6 +243,5 @@ quit_windows_game() {
 
 # The window's drawing area as seen on the root: "WIDTHxHEIGHT+X+Y".
 client_area() {
-  xwininfo -id "$wid" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-                             /Width:/ {w = $2} /Height:/ {h = $2} END {printf "%dx%d+%d+%d", w, h, x, y}'
+  "$read_window" "$wid" area || fail "the game's window cannot be read"
 }
