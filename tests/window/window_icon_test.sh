@@ -2,7 +2,7 @@
 # Under a real window manager (openbox), the game's window carries the
 # game's own emblem as its icon, the one the title bar and the task switcher
 # show, and not the library's default.
-# usage: window_icon_test.sh BINARY DATA_DIR ICON.xpm READ_WINDOW_ICON
+# usage: window_icon_test.sh BINARY DATA_DIR ICON.xpm READ_WINDOW
 source "$(dirname "$0")/lib.sh"
 binary=$1 data=$2 icon=$3 reader=$4
 
@@ -10,10 +10,8 @@ start_x 24
 start_openbox
 
 start_game "$data" "$binary"
-# Framed by the window manager: the game's window is no longer a child of the root.
-parent=$(xwininfo -id "$wid" -tree | awk '/Parent window id/ {print $4}')
-[ "$parent" != "$(xwininfo -root | awk '/Window id/ {print $4}')" ] || fail "openbox did not frame the window"
-"$reader" "$wid" "$icon" >"$work/icon.log" || fail "the window's icon is not the emblem: $(cat "$work/icon.log")"
+# Framed by the window manager, and showing the emblem.
+found=$("$reader" "$wid" framed icon "$icon" 2>&1) || fail "the window is not framed by openbox with the emblem as its icon: $found"
 
 quit_game
 [ "$status" = 0 ] || fail "the game did not end with 0"

@@ -1,27 +1,21 @@
 #!/usr/bin/env bash
 # The real window in a private X server at the given depth: its title, its
-# depth, the mouse pointer where start-up put it, the debug text moving while
+# size and depth, the mouse pointer where start-up put it, the debug text moving while
 # Up is held, and Escape ending with 0.
-# usage: window_test.sh DEPTH BINARY DATA_DIR
+# usage: window_test.sh DEPTH BINARY DATA_DIR READ_WINDOW
 source "$(dirname "$0")/lib.sh"
-depth=$1 binary=$2 data=$3
+depth=$1 binary=$2 data=$3 read_window=$4
 
 start_x "$depth"
 start_game "$data" "$binary"
 
-title=$(xdotool getwindowname "$wid")
-[ "$title" = "$GAME_TITLE" ] || fail "title is '$title'"
-
-window_depth=$(xwininfo -id "$wid" | awk '/Depth:/ {print $2}')
-[ "$window_depth" = "$depth" ] || fail "window depth $window_depth on a $depth-bit screen"
-
-# The pointer starts 10 pixels right of and below the drawing area's corner
-# (the X server puts it in the middle of the screen).
-read -r left top < <(xwininfo -id "$wid" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-                                                END {print x, y}')
-eval "$(xdotool getmouselocation --shell)"
-[ "$X,$Y" = "$((left + 10)),$((top + 10))" ] \
-  || fail "the pointer is at ($X, $Y), not at (10, 10) of the window at ($left, $top)"
+# The window as the player's desktop shows it, and the pointer 10 pixels
+# right of and below its corner, where start-up put it (the X server puts it
+# in the middle of the screen).
+found=$("$read_window" "$wid" title "$GAME_TITLE" size 800 600 depth "$depth" pointer-at 10 10 2>&1) ||
+  fail "the window is not as shown to a player: $found"
+area=$("$read_window" "$wid" area 2>&1) || fail "the window's place on the screen cannot be read: $area"
+IFS='x+' read -r _ _ left top <<<"$area"
 
 # The debug text: the velocity line and the position lines, in the box at
 # (10, 20) of the window, change while Up is held.

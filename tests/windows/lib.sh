@@ -10,9 +10,37 @@ source "$(dirname "${BASH_SOURCE[0]}")/../window/lib.sh"
 
 wineserver_pid=""
 openbox_pid=""
-WINE=/usr/lib/wine/wine64
-WINESERVER=/usr/lib/wine/wineserver64
+# The Wine that runs the game: the 64-bit loader and server programs that the
+# installed Wine package put in a wine folder of the library folders. Debian
+# 12 and 13 call them wine64 and wineserver64 in /usr/lib/wine; Wine 10 in
+# unstable calls them wine and wineserver in /usr/lib/x86_64-linux-gnu/wine.
+# They are looked for, not assumed, so that a new layout needs no change here;
+# the 32-bit ones of a 32-bit Wine and the wrapper scripts beside them are
+# passed over, as not 64-bit programs.
+is_64_bit_program() {   # FILE: an executable ELF file of 64-bit class
+  local magic
+  [ -f "$1" ] && [ -x "$1" ] || return 1
+  LC_ALL=C IFS= read -r -d '' -n 5 magic <"$1" || true
+  [ "$magic" = $'\x7fELF\x02' ]
+}
+find_wine() {
+  local file
+  WINE="" WINESERVER=""
+  for file in /usr/lib/wine/* /usr/lib/*/wine/*; do
+    case ${file##*/} in
+      wine | wine64) [ -z "$WINE" ] && is_64_bit_program "$file" && WINE=$file ;;
+      wineserver | wineserver64) [ -z "$WINESERVER" ] && is_64_bit_program "$file" && WINESERVER=$file ;;
+    esac
+  done
+  [ -n "$WINE" ] && [ -n "$WINESERVER" ] ||
+    fail "no 64-bit Wine loader and server in a wine folder of /usr/lib (loader '$WINE', server '$WINESERVER'): scripts/deps.sh windows installs Wine"
+}
+find_wine
 windows_helpers=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# What the tests ask the X server about a window, built with the tests: ctest
+# names it in VASTERON_READ_WINDOW; without that it is taken from build/test.
+read_window=${VASTERON_READ_WINDOW:-$windows_helpers/../../build/test/tests/read_window}
 
 # The game's window title, as the taskbar shows it (written here, not read
 # from the game). Its message boxes bear the same title.
@@ -127,11 +155,12 @@ windows_title_pattern() {
 # Whether a window with the game's title is shown, 800 pixels wide as the
 # game's drawing area is (its message boxes are narrower); sets wid.
 windows_game_window_shown() {
+  need_helper "$read_window" read_window VASTERON_READ_WINDOW
   game_still_starting
   local w
   wid=""
   for w in $(xdotool search --onlyvisible --name "$(windows_title_pattern)" 2>/dev/null); do
-    [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" = 800 ] && { wid=$w; return 0; }
+    "$read_window" "$w" size 800 600 >/dev/null 2>&1 && { wid=$w; return 0; }
   done
   return 1
 }
@@ -214,6 +243,5 @@ quit_windows_game() {
 
 # The window's drawing area as seen on the root: "WIDTHxHEIGHT+X+Y".
 client_area() {
-  xwininfo -id "$wid" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-                             /Width:/ {w = $2} /Height:/ {h = $2} END {printf "%dx%d+%d+%d", w, h, x, y}'
+  "$read_window" "$wid" area || fail "the game's window cannot be read"
 }
