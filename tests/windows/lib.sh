@@ -205,6 +205,8 @@ windows_game_in_foreground() {
 # foreground window. The game reads no mouse, and its pointer is the
 # system's, so the click leaves no mark in the frame.
 activate_windows_game() {
+  # Asked in $(...) below, where a failure would end only that subshell.
+  need_windows_helper foreground
   local deadline=$(( $(now_ms) + FOREGROUND_WAIT_S * 1000 )) area x y
   area=$(client_area)
   read -r x y < <(awk -F'[x+]' '{ print $3 + 790, $4 + 590 }' <<<"$area")
@@ -220,6 +222,7 @@ activate_windows_game() {
 # switching to another program does; checks that Windows no longer counts the
 # game's window as its foreground one. Sets other_pid.
 activate_another_window() {
+  need_windows_helper foreground
   xmessage -geometry 200x60+820+700 "another program" >/dev/null 2>&1 &
   other_pid=$!
   local other=""
