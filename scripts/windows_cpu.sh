@@ -8,13 +8,29 @@
 # Linux game's, and beside them Wine's server and the two X servers, with
 # the frames a second each game's own counter shows. Prints each round, then
 # the medians as a table; fails when a median ratio is over LIMIT.
-#   scripts/windows_cpu.sh [BUILD_DIR] [WINDOWS_BUILD] [ROUNDS] [SECONDS] [LIMIT]
+#   scripts/windows_cpu.sh [--debian 12|13] [BUILD_DIR] [WINDOWS_BUILD] [ROUNDS] [SECONDS] [LIMIT]
 # BUILD_DIR (default build/test) holds the Linux game, its data, the Wine
 # prefix the Windows tests made (wine/) and the tests' screen readers;
 # WINDOWS_BUILD (default build/windows) the zip scripts/windows_build.sh made.
+# With --debian, both games run under the Wine of scripts/wine_root.sh's
+# root of that release, the Linux game as built there; BUILD_DIR is then by
+# default the root's test build (build/wine-debian<release>, whose Wine
+# prefix scripts/windows_wine_series.sh --debian makes), and WINDOWS_BUILD
+# must lie inside this worktree, which alone the root shows.
 # Under `taskset -c A,B` everything keeps to those cores.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+if [ "${1:-}" = --debian ]; then
+  release=$2
+  shift 2
+  source "$root/scripts/wine_root.sh"
+  enter_wine_root "$release" "$0" --debian "$release" "$@"
+  open_wine_root "$release"
+  [ -e "$root/$wine_root_build/wine/system.reg" ] ||
+    { echo "no Wine prefix in $wine_root_build: run scripts/windows_wine_series.sh --debian $release first" >&2; exit 2; }
+  in_root "$wine_root" "$root/scripts/windows_cpu.sh" "${1:-$root/$wine_root_build}" "${@:2}"
+  exit
+fi
 build=$(cd "${1:-$root/build/test}" && pwd)
 windows_build=$(cd "${2:-$root/build/windows}" && pwd)
 rounds=${3:-3}

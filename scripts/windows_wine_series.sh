@@ -49,39 +49,7 @@ if [ -z "$release" ]; then
   exit
 fi
 
-suite=$(source "$root_dir/scripts/debian_root.sh" && debian_suite "$release") ||
-  { echo "usage: $0 [--debian 12|13] [RUNS]" >&2; exit 2; }
-[ "$(id -u)" = 0 ] || { echo "a Debian root needs root" >&2; exit 2; }
-debian_root=/var/tmp/vasteron-wine-root-$release
-cache=/var/cache/vasteron-wine-root/$suite
-build=build/wine-debian$release
-log=$root_dir/build/wine_root_$release.log
-
-# Everything from here on in a private mount namespace, which takes its
-# mounts with it when the series ends, however it ends.
-if [ "${INSIDE_WINE_SERIES:-}" != 1 ]; then
-  exec env INSIDE_WINE_SERIES=1 unshare --mount --propagation private "$0" --debian "$release" "$runs"
-fi
-source "$root_dir/scripts/debian_root.sh"
-
-if [ ! -e "$debian_root/.made" ]; then
-  echo "making a Debian $release root in $debian_root, once; its log: $log"
-  rm -rf --one-file-system "$debian_root"
-  make_debian_root "$suite" "$debian_root" "$cache" >"$log" 2>&1 ||
-    { echo "debootstrap failed: $(tail -n3 "$log")" >&2; exit 1; }
-fi
-cp /etc/resolv.conf "$debian_root/etc/resolv.conf"
-mount_root_systems "$debian_root" "$cache"
-mount -t tmpfs tmpfs "$debian_root/tmp"
-# The worktree, at the same path inside.
-mkdir -p "$debian_root$root_dir"
-mount --bind "$root_dir" "$debian_root$root_dir"
-if [ ! -e "$debian_root/.made" ]; then
-  in_root "$debian_root" sh -c "cd '$root_dir' && apt-get update -qq && scripts/deps.sh test && scripts/deps.sh windows" \
-    >>"$log" 2>&1 || { echo "installing the tools in the root failed: see $log" >&2; exit 1; }
-  touch "$debian_root/.made"
-fi
-in_root "$debian_root" sh -c "cd '$root_dir' && cmake -S . -B $build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVASTERON_WERROR=ON -DVASTERON_WINDOWS_BUILD='$root_dir/build/windows' >/dev/null &&
-  cmake --build $build -j\$(nproc) >/dev/null" || { echo "building the tests in the root failed" >&2; exit 1; }
-in_root "$debian_root" bash -c "$(declare -f series); runs=$runs; series '$root_dir/$build'"
+source "$root_dir/scripts/wine_root.sh"
+enter_wine_root "$release" "$0" --debian "$release" "$runs"
+open_wine_root "$release"
+in_root "$wine_root" bash -c "$(declare -f series); runs=$runs; series '$root_dir/$wine_root_build'"

@@ -40,5 +40,6 @@ for try in $(seq "$tries"); do
   wait_for_windows_game
   [ "$status" = 0 ] || fail "try $try: $mode ended the game with status $status: $(cat "$work/game.err")"
   [ ! -s "$work/game.err" ] || fail "try $try: $mode: the game said: $(cat "$work/game.err")"
+  echo "try $try: $mode ended the game in $took ms"
 done
 echo "PASS: $mode ended the game $tries times, with status 0 and nothing said, the slowest in $slowest ms"

@@ -9,6 +9,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../window/lib.sh"
 
 wineserver_pid=""
+prefix_lock=""
 openbox_pid=""
 # The Wine that runs the game: the 64-bit loader and server programs that the
 # installed Wine package put in a wine folder of the library folders. Debian
@@ -53,6 +54,10 @@ WINDOW_WAIT_S=20
 FIRST_FRAME_WAIT_S=20
 FOREGROUND_WAIT_S=10
 GAME_END_WAIT_S=20
+# A run that finds the prefix in another's hands (a second ctest, the
+# series, scripts/windows_cpu.sh) waits for its turn at most this long:
+# the longest Windows test, whole.
+PREFIX_WAIT_S=300
 
 # The Windows programs the tests run beside the game, cross-built with them:
 # the build's tests/ folder, as ctest gives it in VASTERON_WINDOWS_HELPERS.
@@ -65,6 +70,10 @@ stop_wine() {
     timeout 20 tail --pid="$wineserver_pid" -f /dev/null || kill -9 "$wineserver_pid" 2>/dev/null || true
     wait "$wineserver_pid" 2>/dev/null || true
     wineserver_pid=""
+  fi
+  if [ -n "$prefix_lock" ]; then
+    exec {prefix_lock}>&-
+    prefix_lock=""
   fi
 }
 windows_cleanup() {
@@ -118,12 +127,33 @@ start_wine() {
   # UTF-8, as a desktop's is, so that a folder's letters reach the game.
   export LC_ALL=C.UTF-8
   [ -e "$WINEPREFIX/system.reg" ] || fail "the Wine prefix $WINEPREFIX was not made"
+  # One run at a time in a prefix. A second wineserver for it ends at once,
+  # and that run's programs join the first run's server, in the same Windows
+  # desktop whatever X server each shows on: the session's end told to the
+  # game's title, or the server's end at cleanup, would end the other run's
+  # game ("the game ended at start with status 0"). The lock is let go in
+  # stop_wine.
+  exec {prefix_lock}>"$WINEPREFIX/vasteron-tests.lock"
+  flock -w "$PREFIX_WAIT_S" "$prefix_lock" ||
+    fail "waited $PREFIX_WAIT_S s for the Wine prefix $WINEPREFIX, which another run of the Windows tests holds"
   start_openbox
   "$WINESERVER" -f -p >"$work/wineserver.log" 2>&1 &
   wineserver_pid=$!
+  # Taking connections before any program of the prefix starts, which would
+  # otherwise start a server of its own.
+  wait_until 10 "the test's own wineserver to take connections" own_wineserver_ready
   # The first program of a server starts Wine's own services; the game's
   # start is timed from after them.
   timeout -k 5 60 "$WINE" cmd.exe /c exit 0 >/dev/null 2>&1 || fail "Wine does not start in $WINEPREFIX"
+}
+# The server works in a folder of its own, where it makes its socket.
+own_wineserver_ready() {
+  if ! kill -0 "$wineserver_pid" 2>/dev/null; then
+    # Not ours to end: whatever the other server serves is left alone.
+    wineserver_pid=""
+    fail "the test's own wineserver ended at start: another program's wineserver already serves $WINEPREFIX"
+  fi
+  [ -S "/proc/$wineserver_pid/cwd/socket" ]
 }
 
 # Runs the Windows helper NAME with ARGS under Wine, its output on standard
@@ -152,11 +182,19 @@ windows_title_pattern() {
   printf '^%s$' "$(printf '%s' "$GAME_TITLE" | sed 's/[][\.*^$()+?{}|]/\\&/g')"
 }
 
+# Fails, with how the game ended, when it has ended while it was awaited.
+windows_game_still_starting() {
+  kill -0 "$game_pid" 2>/dev/null && return 0
+  local ended=0
+  wait "$game_pid" || ended=$?
+  fail "the game ended at start with status $ended: $(cat "$work/game.err")"
+}
+
 # Whether a window with the game's title is shown, 800 pixels wide as the
 # game's drawing area is (its message boxes are narrower); sets wid.
 windows_game_window_shown() {
   need_helper "$read_window" read_window VASTERON_READ_WINDOW
-  game_still_starting
+  windows_game_still_starting
   local w
   wid=""
   for w in $(xdotool search --onlyvisible --name "$(windows_title_pattern)" 2>/dev/null); do
@@ -165,7 +203,7 @@ windows_game_window_shown() {
   return 1
 }
 windows_first_frame_shown() {
-  game_still_starting
+  windows_game_still_starting
   first_frame_shown
 }
 
@@ -185,7 +223,7 @@ windows_foreground() {
   run_windows_helper foreground
 }
 windows_game_in_foreground() {
-  game_still_starting
+  windows_game_still_starting
   [ "$(windows_foreground)" = "$GAME_TITLE" ]
 }
 
@@ -196,6 +234,8 @@ windows_game_in_foreground() {
 # foreground window. The game reads no mouse, and its pointer is the
 # system's, so the click leaves no mark in the frame.
 activate_windows_game() {
+  # Asked in $(...) below, where a failure would end only that subshell.
+  need_windows_helper foreground
   local deadline=$(( $(now_ms) + FOREGROUND_WAIT_S * 1000 )) area x y
   area=$(client_area)
   read -r x y < <(awk -F'[x+]' '{ print $3 + 790, $4 + 590 }' <<<"$area")
@@ -211,6 +251,7 @@ activate_windows_game() {
 # switching to another program does; checks that Windows no longer counts the
 # game's window as its foreground one. Sets other_pid.
 activate_another_window() {
+  need_windows_helper foreground
   xmessage -geometry 200x60+820+700 "another program" >/dev/null 2>&1 &
   other_pid=$!
   local other=""

@@ -49,14 +49,22 @@ sweep_pointer() {
   xdotool mousemove $((left + 400)) $((top + 275))
 }
 
+# Wine sets the window's pointer once it has taken the X server's news of
+# the mouse's last move, a little after xdotool has moved it: the pointer is
+# looked at until it is the library's arrow, for at most POINTER_WAIT_MS.
+POINTER_WAIT_MS=3000
+
 check() {   # name keys-held-before-the-shot
-  local name=$1 keys=$2 k pointer
+  local name=$1 keys=$2 k pointer since
   for k in $(echo "$keys" | grep -o .); do hold "$k" 0.1; done
   sweep_pointer
-  sleep 0.3
-  pointer=$("$pointer_seen") || fail "no picture of the pointer over the $name view"
-  [ "$pointer" = "$LIBRARY_ARROW" ] ||
-    fail "over the $name view the pointer is $pointer, not the library's arrow ($LIBRARY_ARROW)"
+  since=$(now_ms)
+  until pointer=$("$pointer_seen") && [ "$pointer" = "$LIBRARY_ARROW" ]; do
+    [ -n "$pointer" ] || fail "no picture of the pointer over the $name view"
+    [ $(( $(now_ms) - since )) -lt "$POINTER_WAIT_MS" ] ||
+      fail "over the $name view the pointer is $pointer, not the library's arrow ($LIBRARY_ARROW), $POINTER_WAIT_MS ms after the mouse stopped"
+    sleep 0.02
+  done
   shot "$work/$name.png"
   convert "$work/$name.png" -crop "$area" +repage BMP3:"$work/$name.bmp"
   "$frame_match" "$work/$name.bmp" "$data" "$keys" "$game_depth" || fail "the $name view differs"
