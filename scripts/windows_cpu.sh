@@ -42,7 +42,7 @@ end_linux_game() {
     linux_xvfb=""
   fi
 }
-trap 'end_linux_game; windows_cleanup' EXIT
+trap 'end_linux_game; end_session' EXIT
 
 # Processor ticks (user and system) a process has used, its threads' alike.
 ticks() {
@@ -86,7 +86,7 @@ end_both() {
   windows_cleanup_game
 }
 
-# What windows_cleanup does, short of removing the test's folder.
+# What end_session does, short of removing the test's folder.
 windows_cleanup_game() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true

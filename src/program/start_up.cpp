@@ -18,10 +18,9 @@
 #include "platform/window_icon.h"
 #include "platform/window_names.h"
 #include "program/controls.h"
+#include "program/window_title.h"
 
 namespace {
-
-const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testing]";
 
 // The fewest bits a pixel the desktop may have: 15-bit colour and up.
 constexpr int LOWEST_DEPTH = 15;
