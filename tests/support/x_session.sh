@@ -36,7 +36,8 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # wait_until [--since MS] [--no-fail] SECONDS WHAT COMMAND...
 # Runs COMMAND until it succeeds, every 20 ms for at most SECONDS (counted
 # from MS on the clock of now_ms, when given, else from now); when the time
-# runs out, fails naming WHAT. The command may fail the caller itself, as
+# runs out, fails naming WHAT, and what the command last saw when it has set
+# last_seen to say so. The command may fail the caller itself, as
 # game_still_starting does when the game has ended. With --no-fail, for the
 # clean-up, which must go on to its end: says what it waited for on
 # standard error and returns 1 instead.
@@ -52,8 +53,10 @@ wait_until() {
   local seconds=$1 what=$2
   shift 2
   local deadline=$(( ${since:-$(now_ms)} + seconds * 1000 ))
+  last_seen=""
   until "$@"; do
     if [ "$(now_ms)" -ge "$deadline" ]; then
+      what+=${last_seen:+; last seen: $last_seen}
       [ -n "$no_fail" ] || fail "waited $seconds s for $what"
       echo "waited $seconds s for $what; going on" >&2
       return 1

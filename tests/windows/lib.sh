@@ -94,27 +94,29 @@ start_windows_game() {
 windows_foreground() {
   run_windows_helper foreground
 }
-windows_game_in_foreground() {
-  game_still_starting
-  [ "$(windows_foreground)" = "$GAME_TITLE" ]
-}
 
 # Makes the game's window the one keys go to, as a player does: a click on
 # it. Under Wine 10, openbox's activation of a window it already counts as
 # active does not give it the foreground of Windows, and a click does; the
-# click is repeated each second until Windows names the game's window as its
+# click is repeated until Windows names the game's window as its
 # foreground window. The game reads no mouse, and its pointer is the
 # system's, so the click leaves no mark in the frame.
 activate_windows_game() {
-  local deadline=$(( $(now_ms) + FOREGROUND_WAIT_S * 1000 )) area x y
-  area=$(client_area)
-  read -r x y < <(awk -F'[x+]' '{ print $3 + 790, $4 + 590 }' <<<"$area")
-  until windows_game_in_foreground; do
-    [ "$(now_ms)" -lt "$deadline" ] ||
-      fail "waited $FOREGROUND_WAIT_S s for Windows to make the game's window its foreground window after clicks on it; the foreground window is \"$(windows_foreground)\""
-    xdotool mousemove "$x" "$y" click 1 2>/dev/null || true
-    sleep 0.2
-  done
+  read -r click_x click_y < <(awk -F'[x+]' '{ print $3 + 790, $4 + 590 }' <<<"$(client_area)")
+  wait_until "$FOREGROUND_WAIT_S" "Windows to make the game's window its foreground window after clicks on it" \
+    clicked_to_foreground
+}
+# Whether Windows names the game's window as its foreground window; if not,
+# notes the one it names and clicks on the game's for the next look.
+clicked_to_foreground() {
+  game_still_starting
+  local foreground
+  foreground=$(windows_foreground)
+  [ "$foreground" != "$GAME_TITLE" ] || return 0
+  last_seen="the foreground window \"$foreground\""
+  xdotool mousemove "$click_x" "$click_y" click 1 2>/dev/null || true
+  sleep 0.2
+  return 1
 }
 
 # Shows another program's window and makes it the active one, as a player
