@@ -7,12 +7,14 @@
 # when the caller's shell exits.
 #
 # Sourced by tests/window/lib.sh (and through it by tests/windows/lib.sh,
-# tests/linux/lib.sh and scripts/fresh_root_test.sh) and by bench/lib.sh (the
-# speed scripts). It lives beside the tests' other shared helpers; the
-# measuring helpers that no test uses are in bench/lib.sh.
+# tests/linux/lib.sh, the package tests and scripts/screenshots.sh), by
+# bench/lib.sh (the speed scripts) and by scripts/fresh_root_test.sh. It lives
+# beside the tests' other shared helpers; the measuring helpers that no test
+# uses are in bench/lib.sh.
 #
-# Every wait goes through wait_until: it has a bound and, when the bound runs
-# out, it says in one line what it waited for.
+# Every wait for something to happen, here and in the callers, goes through
+# wait_until: it has a bound and, when the bound runs out, it says in one
+# line what it waited for.
 #
 # A caller starts with start_x DEPTH (and start_openbox if it wants a window
 # manager), then start_game DATA_DIR PROGRAM..., or starts the game itself as
