@@ -18,7 +18,7 @@ windows_helpers=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # of a program on a busy machine takes a few seconds, and every wait ends
 # the test well within half a minute.
 FIRST_FRAME_S=20
-FOREGROUND_WAIT_S=10
+FOREGROUND_S=10
 GAME_END_S=20
 
 # The Windows programs the tests run beside the game, cross-built with them:
@@ -103,7 +103,7 @@ windows_foreground() {
 # system's, so the click leaves no mark in the frame.
 activate_windows_game() {
   read -r click_x click_y < <(awk -F'[x+]' '{ print $3 + 790, $4 + 590 }' <<<"$(client_area)")
-  wait_until "$FOREGROUND_WAIT_S" "Windows to make the game's window its foreground window after clicks on it" \
+  wait_until "$FOREGROUND_S" "Windows to make the game's window its foreground window after clicks on it" \
     clicked_to_foreground
 }
 # Whether Windows names the game's window as its foreground window; if not,
@@ -130,7 +130,7 @@ activate_another_window() {
   wait_until "$WINDOW_S" "another program's window (xmessage)" other_window_shown
   xdotool windowactivate "$other" 2>/dev/null || true
   game_in_background() { game_still_starting; [ "$(windows_foreground)" != "$GAME_TITLE" ]; }
-  wait_until "$FOREGROUND_WAIT_S" "Windows to take the foreground from the game's window" game_in_background
+  wait_until "$FOREGROUND_S" "Windows to take the foreground from the game's window" game_in_background
 }
 
 # The window's drawing area as seen on the root: "WIDTHxHEIGHT+X+Y".
