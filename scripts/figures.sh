@@ -5,13 +5,16 @@
 # the plain loop, and the start-up against the least start.
 #   scripts/figures.sh [BUILD_DIR] [RUNS]
 # BUILD_DIR (default build/test) must be a build with the tests, as CMake
-# configures one by default: the measuring programs are built with the tests
-# (unless -DVASTERON_BENCH=OFF), never without them.
+# configures one by default: the measuring programs are built with them.
+# A build without (-DVASTERON_TESTS=OFF, or -DVASTERON_BENCH=OFF) is
+# refused, with the two options that bring them back.
 # Each script prints its own verdict; this ends with the first that failed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/test}" && pwd)
 runs=${2:-9}
+source "$root/bench/lib.sh"
+need_bench_build "$build" "$build/bench/vasteron_frame_bench"
 
 status=0
 echo "== frame benchmark"

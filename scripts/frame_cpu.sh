@@ -127,11 +127,13 @@ busy=${BUSY:-0}
 plain=$after/bench/vasteron_plain_loop
 stamp=$after/bench/libvasteron_frame_cpu_stamp.so
 key_to_screen=$after/bench/vasteron_key_to_screen
-source "$root/tests/window/lib.sh"
+source "$root/bench/lib.sh"
 for build in $before "$after"; do
   need_bench_build "$build" "$build/vasteron" "$build/data/Wallpaper.bmp"
 done
-need_bench_build "$after" "$plain" "$stamp" "$key_to_screen"
+# The window of each game is found by the tests' read_window, built with them.
+read_window=$after/tests/read_window
+need_bench_build "$after" "$plain" "$stamp" "$key_to_screen" "$read_window"
 
 # The programs by name: the game before (when given), the game after ("game"
 # when alone) and the plain loop; a key is to be no slower than `yardstick`'s.
@@ -153,7 +155,7 @@ stop_busy() {
   done
   busy_pids=()
 }
-trap 'stop_busy; cleanup' EXIT
+at_session_end stop_busy
 if [ "$busy" = 1 ]; then
   for _ in $(seq "$(nproc)"); do
     sh -c 'while :; do :; done' &
@@ -211,14 +213,9 @@ one_run() {
     focus_game_window
     hold_keys "$keys"
   fi
-  for _ in $(seq 600); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_for_game 60 "$who to finish its frames and end"
   [ -n "$keys" ] && let_go_keys "$keys"
-  kill -0 "$game_pid" 2>/dev/null && fail "$who did not finish its frames within 60 s"
-  wait "$game_pid" || fail "$who ended with status $?: $(cat "$work/game.err")"
-  game_pid=""
+  [ "$status" = 0 ] || fail "$who ended with status $status: $(cat "$work/game.err")"
   [ -s "$work/cpu" ] || fail "$who ended without its figures: $(cat "$work/game.err")"
   cat "$work/cpu"
 }

@@ -237,16 +237,19 @@ root_command=(chroot "$root" env -i HOME=/root USER=root LOGNAME=root SHELL=/bin
               PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
 
 # The play command, in a private X server started here (the root has none),
-# watched with the window tests' own helpers, as the clone has them.
+# watched through the X session the tests use, as the clone has it, with the
+# window tests' three helpers built here.
 window_tests=$root/root/vasteron/tests/window
-source "$window_tests/lib.sh"
+source "$root/root/vasteron/tests/support/x_session.sh"
 fail() { die "$*"; }
-trap 'cleanup; end' EXIT
+trap 'end_session; end' EXIT
 g++ -O2 -o "$work/desktop_start" "$window_tests/desktop_start.cpp" >>"$log" 2>&1 \
   || die "the window tests' desktop_start does not build here"
 g++ -O2 -o "$work/picture_check" "$window_tests/picture_check.cpp" $(pkg-config --cflags --libs libpng) \
   >>"$log" 2>&1 || die "the window tests' picture_check does not build here"
-desktop_start=$work/desktop_start picture_check=$work/picture_check
+g++ -O2 -o "$work/read_window" "$window_tests/read_window.cpp" $(pkg-config --cflags --libs x11 xpm) \
+  >>"$log" 2>&1 || die "the window tests' read_window does not build here"
+desktop_start=$work/desktop_start picture_check=$work/picture_check read_window=$work/read_window
 start_x 24
 
 note "scripts/play.sh"
@@ -254,12 +257,12 @@ play_started=$(date +%s)
 launch_game / "${root_command[@]}" DISPLAY="$DISPLAY" bash -lc "cd /root/vasteron && scripts/play.sh"
 # It installs and builds first, for as long as that takes.
 play_output() { cat "$work/game.out" "$work/game.err" >>"$log"; }
-trap 'play_output; cleanup; end' EXIT
+trap 'play_output; end_session; end' EXIT
 focus_game_window 1800
 note "the first frame is up after $(( $(date +%s) - play_started )) s; Escape"
 quit_game
 play_output
-trap 'cleanup; end' EXIT
+trap 'end_session; end' EXIT
 [ "$status" = 0 ] || die "the play command ended with $status after Escape"
 stop_x
 unset DISPLAY

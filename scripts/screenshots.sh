@@ -17,12 +17,13 @@ out=$root/docs/screenshots
 
 "$root/scripts/deps.sh" test
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target vasteron read_debug_text steer >/dev/null
+cmake --build "$build" -j"$(nproc)" --target vasteron read_debug_text steer desktop_start picture_check read_window >/dev/null
 data=$build/data
 reader=$build/tests/read_debug_text
 steer=$build/tests/steer
 
 source "$root/tests/window/lib.sh"
+desktop_start=$build/tests/desktop_start picture_check=$build/tests/picture_check read_window=$build/tests/read_window
 mkdir -p "$out"
 
 save() {   # NAME: the game's 800 x 600 from the screen, as NAME.png

@@ -9,8 +9,9 @@
 # over the least start's.
 #   scripts/startup_time.sh [BUILD_DIR] [RUNS]
 # BUILD_DIR (default build/test) must be a build with the tests, as CMake
-# configures one by default: the measuring programs are built with the tests
-# (unless -DVASTERON_BENCH=OFF), never without them.
+# configures one by default: the measuring programs are built with them.
+# A build without (-DVASTERON_TESTS=OFF, or -DVASTERON_BENCH=OFF) is
+# refused, with the two options that bring them back.
 # The stamp is taken by bench/first_frame_stamp.cpp preloaded into both.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,7 +24,7 @@ binary=$build/vasteron
 least=$build/bench/vasteron_minimal_start
 stamp=$build/bench/libvasteron_first_frame_stamp.so
 data=$build/data
-source "$root/tests/window/lib.sh"
+source "$root/bench/lib.sh"
 need_bench_build "$build" "$binary" "$least" "$stamp" "$data/Wallpaper.bmp"
 
 # One start of a program that ends itself at its first frame; prints the
@@ -35,13 +36,8 @@ one_start() {
      LD_PRELOAD="$stamp" VASTERON_LAUNCHED_AT=$EPOCHREALTIME exec "$program") \
     >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "$program showed no frame within 10 s"
-  wait "$game_pid" || fail "$program ended with status $?: $(cat "$work/game.err")"
-  game_pid=""
+  wait_for_game 10 "$program to show its first frame and end"
+  [ "$status" = 0 ] || fail "$program ended with status $status: $(cat "$work/game.err")"
   [ -s "$work/stamp" ] || fail "$program ended without a frame: $(cat "$work/game.err")"
   cat "$work/stamp"
 }

@@ -41,6 +41,7 @@ source "$root/tests/windows/lib.sh"
 zip=$(ls "$windows_build"/vasteron-*-windows-x64.zip)
 read_debug_text=$build/tests/read_debug_text
 grab_twice=$build/tests/grab_twice
+desktop_start=$build/tests/desktop_start picture_check=$build/tests/picture_check read_window=$build/tests/read_window
 for needed in "$build/vasteron" "$build/data/info_font_1.pcx" "$build/wine/system.reg" "$read_debug_text" \
               "$grab_twice" "$zip"; do
   [ -e "$needed" ] || { echo "missing $needed: build and run the Windows tests first (scripts/test.sh)" >&2; exit 2; }
@@ -58,7 +59,7 @@ end_linux_game() {
     linux_xvfb=""
   fi
 }
-trap 'end_linux_game; windows_cleanup' EXIT
+trap 'end_linux_game; end_session' EXIT
 
 # Processor ticks (user and system) a process has used, its threads' alike.
 ticks() {
@@ -102,7 +103,7 @@ end_both() {
   windows_cleanup_game
 }
 
-# What windows_cleanup does, short of removing the test's folder.
+# What end_session does, short of removing the test's folder.
 windows_cleanup_game() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true

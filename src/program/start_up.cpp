@@ -16,10 +16,9 @@
 #include "platform/system.h"
 #include "platform/window.h"
 #include "program/controls.h"
+#include "program/window_title.h"
 
 namespace {
-
-const char WINDOW_TITLE[] = "Vasteron 0.0.0.1a - [Engine Construction and Testing]";
 
 // The fewest bits a pixel the desktop may have: 15-bit colour and up.
 constexpr int LOWEST_DEPTH = 15;

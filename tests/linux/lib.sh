@@ -1,5 +1,5 @@
 # Shared by the tests of the tarball for any Linux desktop: the window tests'
-# private X server and helpers, the tarball unpacked where a player might
+# X session (tests/support/x_session.sh) and helpers, the tarball unpacked where a player might
 # unpack it, and the game started through its launcher from another folder.
 # Each test sources this, calls unpack_tarball TARBALL, then start_x DEPTH
 # and start_launcher.
@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../window/lib.sh"
 
 system_root=${VASTERON_SYSTEM_ROOT:-}
 if [ -n "$system_root" ]; then
-  # The window tests' start_x starts the Xvfb it finds first on PATH.
+  # The session's start_x starts the Xvfb it finds first on PATH.
   mkdir "$work/system"
   printf '#!/bin/sh\nexec chroot "%s" /usr/bin/Xvfb "$@"\n' "$system_root" >"$work/system/Xvfb"
   chmod +x "$work/system/Xvfb"

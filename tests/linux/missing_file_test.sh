@@ -18,12 +18,7 @@ ln -s "$unpacked/vasteron" "$work/elsewhere/vasteron"
 (cd "$work/elsewhere" && PATH=$work/tools in_system ./vasteron) >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 # The game ends by itself; a bound, in case it does not.
-for _ in $(seq 200); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game still ran 20 s after it started without a data file"
-wait_for_game
+wait_for_game 20 "the game started without a data file to give up"
 [ "$status" = 255 ] || fail "a missing file ended the game with status $status: $(cat "$work/game.err")"
 [ "$(sed -n 1p "$work/game.err")" = "cannot load Star_Types.bmp: file is missing from $unpacked/game" ] \
   || fail "standard error was: $(cat "$work/game.err")"

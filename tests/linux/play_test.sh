@@ -14,7 +14,7 @@ game_depth=$depth
 [ "$depth" = 24 ] && game_depth=32
 start_launcher window
 title=$(xdotool getwindowname "$wid")
-[ "$title" = "Vasteron 0.0.0.1a - [Engine Construction and Testing]" ] || fail "the window's title is '$title'"
+[ "$title" = "$GAME_TITLE" ] || fail "the window's title is '$title'"
 
 check() {   # name keys-held-before-the-shot
   local name=$1 keys=$2

@@ -73,7 +73,7 @@ fi
 # It lies outside $work, which the cleanup removes: a removal must never
 # reach through the scratch root into the machine's own files.
 scratch=$(mktemp -d /tmp/vasteron_scratch.XXXXXX)
-trap 'umount -R "$scratch" && rmdir "$scratch"; cleanup' EXIT
+trap 'umount -R "$scratch" && rmdir "$scratch"; end_session' EXIT
 mount -t tmpfs tmpfs "$scratch"
 mkdir "$scratch/upper" "$scratch/work" "$scratch/root"
 root=$scratch/root

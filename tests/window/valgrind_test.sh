@@ -10,7 +10,7 @@ depth=$1 binary=$2 data=$3
 suppressions="$(cd "$(dirname "$0")" && pwd)/valgrind.supp"
 log=$work/valgrind.log
 # On any failure, valgrind's own account goes to the test's output first.
-trap 'status=$?; [ $status -ne 0 ] && cat "$log" "$work/xvfb.log" >&2; cleanup' EXIT
+trap 'status=$?; [ $status -ne 0 ] && cat "$log" "$work/xvfb.log" >&2; end_session' EXIT
 
 # start_game runs one program by name: this one runs the game under valgrind.
 # valgrind runs one thread at a time; its fair scheduling hands that turn

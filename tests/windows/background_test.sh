@@ -48,11 +48,7 @@ echo "in the background: frames $frames_before -> $frames_after, x $x_before -> 
 
 since=$(now_ms)
 run_windows_helper end_session "$GAME_TITLE" >/dev/null
-ended_in_time() { ! kill -0 "$game_pid" 2>/dev/null; }
-while ! ended_in_time && [ $(( $(now_ms) - since )) -lt 1000 ]; do sleep 0.02; done
-took=$(( $(now_ms) - since ))
-ended_in_time || fail "in the background the game still ran $took ms after the session's end"
-wait_for_windows_game
+ended_within_a_second "$since" "the session's end, in the background"
 [ "$status" = 0 ] || fail "in the background the session's end ended the game with $status: $(cat "$work/game.err")"
 [ ! -s "$work/game.err" ] || fail "in the background the session's end: the game said: $(cat "$work/game.err")"
 echo "in the background the session's end ended the game in $took ms with 0"
@@ -66,6 +62,6 @@ box=$(run_windows_helper message_box "$GAME_TITLE" close 20) ||
   fail "a start that failed with another window active showed no message box: $(cat "$work/game.err")"
 [[ "$box" == "cannot load info_font_1.pcx: file is missing from "* ]] ||
   fail "the message box of a start that failed with another window active reads: $box"
-wait_for_windows_game "the game to end once its message box was closed"
+wait_for_game "$GAME_END_S" "the game to end once its message box was closed"
 [ "$status" = 255 ] || fail "the failed start ended with $status"
 echo "PASS: with another window active the game ran on, ended on the session's end in $took ms with 0, and a failed start showed its box"

@@ -31,13 +31,8 @@ for try in $(seq "$tries"); do
     session) run_windows_helper end_session "$GAME_TITLE" >/dev/null ;;
   esac
   # Within a second, or it counts as a hang.
-  while kill -0 "$game_pid" 2>/dev/null && [ $(( $(now_ms) - since )) -lt 1000 ]; do
-    sleep 0.02
-  done
-  took=$(( $(now_ms) - since ))
-  kill -0 "$game_pid" 2>/dev/null && fail "try $try: $mode: the game still runs $took ms later"
+  ended_within_a_second "$since" "$mode (try $try)"
   [ "$took" -gt "$slowest" ] && slowest=$took
-  wait_for_windows_game
   [ "$status" = 0 ] || fail "try $try: $mode ended the game with status $status: $(cat "$work/game.err")"
   [ ! -s "$work/game.err" ] || fail "try $try: $mode: the game said: $(cat "$work/game.err")"
   echo "try $try: $mode ended the game in $took ms"

@@ -96,13 +96,13 @@ first_key() {
       xdotool keyup 3
       shown_within "$VIEW_SHOWN_WITHIN_MS" "$(now_ms)" "1 held, 3 let go: the flight view again" view_is 1 ;;
     Escape)
-      wait_for_windows_game "Escape, the first key, ending the game"
+      wait_for_game "$GAME_END_S" "Escape, the first key, ending the game"
       xdotool keyup Escape
       [ "$status" = 0 ] || fail "Escape as the first key ended the game with $status"
       return ;;
   esac
   xdotool keyup "$key"
-  quit_windows_game
+  quit_game
   [ "$status" = 0 ] || fail "after $key, Escape ended the game with $status: $(cat "$work/game.err")"
 }
 

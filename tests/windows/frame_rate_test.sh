@@ -34,6 +34,6 @@ echo "frames $n_start -> $n_end over $t_start .. $t_end: $fps per second"
 awk -v f="$fps" 'BEGIN { exit !(f >= 68 && f <= 72) }' || fail "frame rate $fps is outside 68 to 72"
 
 activate_windows_game
-quit_windows_game
+quit_game
 [ "$status" = 0 ] || fail "Escape ended the game with $status"
 echo "PASS: $fps frames a second under Wine"

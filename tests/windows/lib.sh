@@ -1,16 +1,16 @@
-# Shared by the Windows tests: the window tests' private X server, with
-# openbox managing it, and the Windows game under Wine in it. Each test
-# sources this, calls start_x DEPTH, start_wine PREFIX, unzip_game ZIP, then
-# start_windows_game "$game_dir", and activate_windows_game before it holds
-# keys. Every Wine process is ended when the test ends: the game by its
+# Shared by the Windows tests: the X session of the window tests
+# (tests/support/x_session.sh), with openbox managing it, and the Windows
+# game under Wine in it. Each test sources this, calls start_x DEPTH,
+# start_wine PREFIX, unzip_game ZIP, then start_windows_game "$game_dir", and
+# activate_windows_game before it holds keys; quit_game ends the game with
+# Escape. Every Wine process is ended when the test ends: the game by its
 # process id, then the rest of the prefix by its own wineserver. Every wait
-# has a bound and, when it runs out, fails naming what it waited for; a
-# missing game window or first frame fails a test within half a minute.
+# goes through wait_until; a missing game window or first frame fails a test
+# within half a minute. The game's message boxes bear its window's title.
 source "$(dirname "${BASH_SOURCE[0]}")/../window/lib.sh"
 
 wineserver_pid=""
 prefix_lock=""
-openbox_pid=""
 # The Wine that runs the game: the 64-bit loader and server programs that the
 # installed Wine package put in a wine folder of the library folders. Debian
 # 12 and 13 call them wine64 and wineserver64 in /usr/lib/wine; Wine 10 in
@@ -39,25 +39,17 @@ find_wine() {
 find_wine
 windows_helpers=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# What the tests ask the X server about a window, built with the tests: ctest
-# names it in VASTERON_READ_WINDOW; without that it is taken from build/test.
-read_window=${VASTERON_READ_WINDOW:-$windows_helpers/../../build/test/tests/read_window}
-
-# The game's window title, as the taskbar shows it (written here, not read
-# from the game). Its message boxes bear the same title.
-: "${GAME_TITLE:=Vasteron 0.0.0.1a - [Engine Construction and Testing]}"
-
-# How long each wait may take, in seconds: Wine's first start of a program
-# on a busy machine takes a few seconds, and every wait ends the test well
-# within half a minute.
-WINDOW_WAIT_S=20
-FIRST_FRAME_WAIT_S=20
-FOREGROUND_WAIT_S=10
-GAME_END_WAIT_S=20
+# How long the waits of Wine's game may take, in seconds: Wine's first start
+# of a program on a busy machine takes a few seconds, and every wait ends
+# the test well within half a minute.
+FIRST_FRAME_S=20
+FOREGROUND_S=10
+GAME_END_S=20
 # A run that finds the prefix in another's hands (a second ctest, the
 # series, scripts/windows_cpu.sh) waits for its turn at most this long:
 # the longest Windows test, whole.
 PREFIX_WAIT_S=300
+
 
 # The Windows programs the tests run beside the game, cross-built with them:
 # the build's tests/ folder, as ctest gives it in VASTERON_WINDOWS_HELPERS.
@@ -76,29 +68,8 @@ stop_wine() {
     prefix_lock=""
   fi
 }
-windows_cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  stop_wine
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
-  stop_x
-  rm -rf "$work"
-}
-trap windows_cleanup EXIT
-
-# Runs COMMAND... until it succeeds, looking every 50 ms for at most SECONDS;
-# fails naming WHAT when the time runs out. The command may fail the test
-# itself, as game_still_starting does when the game has ended.
-if ! declare -F wait_until >/dev/null; then
-  wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$(( $(now_ms) + seconds * 1000 ))
-    until "$@"; do
-      [ "$(now_ms)" -lt "$deadline" ] || fail "waited $seconds s for $what"
-      sleep 0.05
-    done
-  }
-fi
+# Once the game is ended, before openbox and the X server are.
+at_session_end stop_wine
 
 # Fails unless the Windows helper NAME was built beside the tests.
 need_windows_helper() {
@@ -106,20 +77,8 @@ need_windows_helper() {
     fail "no $1.exe: VASTERON_WINDOWS_HELPERS must name the test build's tests/ folder"
 }
 
-# Openbox, as on a desktop: without a window manager Wine waits two seconds
-# for one at exit. Its start-up command runs once it manages windows.
-start_openbox() {
-  rm -f "$work/openbox_ready"
-  openbox --sm-disable --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
-  openbox_pid=$!
-  windows_openbox_ready() {
-    kill -0 "$openbox_pid" 2>/dev/null || fail "openbox ended at start: $(cat "$work/openbox.log")"
-    [ -e "$work/openbox_ready" ]
-  }
-  wait_until 10 "openbox to manage the screen" windows_openbox_ready
-}
-
-# Starts openbox and a wineserver of its own for the prefix, which serves
+# Starts openbox, as on a desktop (without a window manager Wine waits two
+# seconds for one at exit), and a wineserver of its own for the prefix, which serves
 # every Wine process of this test, on this X server alone.
 start_wine() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
@@ -175,38 +134,6 @@ unzip_game() {
   [ -x "$game_dir/vasteron.exe" ] || fail "no vasteron.exe in $1"
 }
 
-# The title as a pattern for xdotool, which matches names without regard to
-# case: the library's window is first named "vasteron", unmapped, until the
-# window opens. Every character that means something to a pattern is escaped.
-windows_title_pattern() {
-  printf '^%s$' "$(printf '%s' "$GAME_TITLE" | sed 's/[][\.*^$()+?{}|]/\\&/g')"
-}
-
-# Fails, with how the game ended, when it has ended while it was awaited.
-windows_game_still_starting() {
-  kill -0 "$game_pid" 2>/dev/null && return 0
-  local ended=0
-  wait "$game_pid" || ended=$?
-  fail "the game ended at start with status $ended: $(cat "$work/game.err")"
-}
-
-# Whether a window with the game's title is shown, 800 pixels wide as the
-# game's drawing area is (its message boxes are narrower); sets wid.
-windows_game_window_shown() {
-  need_helper "$read_window" read_window VASTERON_READ_WINDOW
-  windows_game_still_starting
-  local w
-  wid=""
-  for w in $(xdotool search --onlyvisible --name "$(windows_title_pattern)" 2>/dev/null); do
-    "$read_window" "$w" size 800 600 >/dev/null 2>&1 && { wid=$w; return 0; }
-  done
-  return 1
-}
-windows_first_frame_shown() {
-  windows_game_still_starting
-  first_frame_shown
-}
-
 # Starts the game in GAME_DIR, as a double-click does, and waits for its
 # window and its first frame, which it draws whatever window is the active
 # one; sets game_pid and wid. The game's standard error goes to $work/game.err.
@@ -214,75 +141,57 @@ start_windows_game() {
   local dir=$1
   (cd "$dir" && exec timeout -k 5 120 "$WINE" ./vasteron.exe) >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  wait_until "$WINDOW_WAIT_S" "a window titled \"$GAME_TITLE\"" windows_game_window_shown
-  wait_until "$FIRST_FRAME_WAIT_S" "the game's first frame, its cockpit lit" windows_first_frame_shown
+  find_game_window
+  await_first_frame
 }
 
 # The title of the window Windows counts as the foreground one: keys go to it.
 windows_foreground() {
   run_windows_helper foreground
 }
-windows_game_in_foreground() {
-  windows_game_still_starting
-  [ "$(windows_foreground)" = "$GAME_TITLE" ]
-}
 
 # Makes the game's window the one keys go to, as a player does: a click on
 # it. Under Wine 10, openbox's activation of a window it already counts as
 # active does not give it the foreground of Windows, and a click does; the
-# click is repeated each second until Windows names the game's window as its
+# click is repeated until Windows names the game's window as its
 # foreground window. The game reads no mouse, and its pointer is the
 # system's, so the click leaves no mark in the frame.
 activate_windows_game() {
   # Asked in $(...) below, where a failure would end only that subshell.
   need_windows_helper foreground
-  local deadline=$(( $(now_ms) + FOREGROUND_WAIT_S * 1000 )) area x y
-  area=$(client_area)
-  read -r x y < <(awk -F'[x+]' '{ print $3 + 790, $4 + 590 }' <<<"$area")
-  until windows_game_in_foreground; do
-    [ "$(now_ms)" -lt "$deadline" ] ||
-      fail "waited $FOREGROUND_WAIT_S s for Windows to make the game's window its foreground window after clicks on it; the foreground window is \"$(windows_foreground)\""
-    xdotool mousemove "$x" "$y" click 1 2>/dev/null || true
-    sleep 0.2
-  done
+  read -r click_x click_y < <(awk -F'[x+]' '{ print $3 + 790, $4 + 590 }' <<<"$(client_area)")
+  wait_until "$FOREGROUND_S" "Windows to make the game's window its foreground window after clicks on it" \
+    clicked_to_foreground
+}
+# Whether Windows names the game's window as its foreground window; if not,
+# notes the one it names and clicks on the game's for the next look.
+clicked_to_foreground() {
+  game_still_starting
+  local foreground
+  foreground=$(windows_foreground)
+  [ "$foreground" != "$GAME_TITLE" ] || return 0
+  last_seen="the foreground window \"$foreground\""
+  xdotool mousemove "$click_x" "$click_y" click 1 2>/dev/null || true
+  sleep 0.2
+  return 1
 }
 
 # Shows another program's window and makes it the active one, as a player
 # switching to another program does; checks that Windows no longer counts the
 # game's window as its foreground one. Sets other_pid.
 activate_another_window() {
-  need_windows_helper foreground
   xmessage -geometry 200x60+820+700 "another program" >/dev/null 2>&1 &
   other_pid=$!
   local other=""
   other_window_shown() { other=$(xdotool search --onlyvisible --name '^xmessage$' 2>/dev/null | head -n1); [ -n "$other" ]; }
-  wait_until "$WINDOW_WAIT_S" "another program's window (xmessage)" other_window_shown
+  wait_until "$WINDOW_S" "another program's window (xmessage)" other_window_shown
   xdotool windowactivate "$other" 2>/dev/null || true
   game_in_background() { game_still_starting; [ "$(windows_foreground)" != "$GAME_TITLE" ]; }
-  wait_until "$FOREGROUND_WAIT_S" "Windows to take the foreground from the game's window" game_in_background
-}
-
-# Waits up to GAME_END_WAIT_S for the game to end and sets status to its exit
-# status; fails, naming WHAT, when it does not. Called in the test's own
-# shell, never in $(...), whose subshell cannot wait for the game.
-wait_for_windows_game() {
-  local what=${1:-the game to end}
-  game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-  wait_until "$GAME_END_WAIT_S" "$what" game_ended
-  status=0
-  wait "$game_pid" || status=$?
-  game_pid=""
-}
-
-# Ends the game with Escape, held down until the game has ended, and sets
-# status: a frame slower than a fixed hold would lose the key.
-quit_windows_game() {
-  xdotool keydown Escape
-  wait_for_windows_game "the game to end on Escape"
-  xdotool keyup Escape
+  wait_until "$FOREGROUND_S" "Windows to take the foreground from the game's window" game_in_background
 }
 
 # The window's drawing area as seen on the root: "WIDTHxHEIGHT+X+Y".
 client_area() {
+  need_helper "$read_window" read_window VASTERON_READ_WINDOW
   "$read_window" "$wid" area || fail "the game's window cannot be read"
 }

@@ -25,7 +25,7 @@ run_until_box_closed() {
   game_pid=$!
   run_windows_helper message_box "$GAME_TITLE" close 20 >"$work/box" ||
     fail "no message box appeared: $(cat "$work/game.err.crlf")"
-  wait_for_windows_game "the game started in $1 to end once its message box was closed (it read: $(tr '\n' ' ' <"$work/box"))"
+  wait_for_game "$GAME_END_S" "the game started in $1 to end once its message box was closed (it read: $(tr '\n' ' ' <"$work/box"))"
   tr -d '\r' <"$work/game.err.crlf" >"$work/game.err"
 }
 

@@ -75,6 +75,6 @@ check scanner s
 check near_map a2
 check far_map 3
 
-quit_windows_game
+quit_game
 [ "$status" = 0 ] || fail "Escape ended the game with $status: $(cat "$work/game.err")"
 echo "PASS: the title, the pointer and every view match at $depth bits, the pointer over the window; Escape ends with 0"
