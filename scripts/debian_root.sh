@@ -1,10 +1,12 @@
 # Minimal Debian roots made with debootstrap, from the archive this machine's
 # apt uses, and commands run in them. Sourced by the Linux build, which
-# builds in a Debian 11 root, and by its trial on four releases:
+# builds in a Debian 11 root, by its trial on four releases and by the
+# fresh-machine trial of the README's commands:
 #   source scripts/debian_root.sh
 #   make_debian_root SUITE ROOT CACHE    debootstrap --variant=minbase, and apt's sources
 #   mount_root_systems ROOT CACHE        /proc, /sys, /dev and apt's cache in ROOT
 #   in_root ROOT COMMAND...              COMMAND run as root in ROOT, in a clean environment
+#   remove_debian_root ROOT              every process running in ROOT ended, and ROOT removed
 # Everything is done as root. Mounts are made only inside a private mount
 # namespace (unshare --mount), so none outlives the script that made them.
 # CACHE keeps the downloaded packages, so that roots in a row fetch each
@@ -93,4 +95,15 @@ install_in_root() {
     in_root "$root" sh -c 'apt-get update -qq &&
       DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' sh "$@"
   } 9>"$cache/lock"
+}
+
+# Ends every process whose root is ROOT and removes ROOT, staying on its file
+# system: whatever is still mounted in it (seen only from a namespace that
+# has ended, or not at all) is not walked into.
+remove_debian_root() {   # ROOT
+  local proc
+  for proc in /proc/[0-9]*; do
+    [ "$(readlink "$proc/root" 2>/dev/null)" = "$1" ] && kill -9 "${proc#/proc/}" 2>/dev/null || true
+  done
+  rm -rf --one-file-system "$1"
 }

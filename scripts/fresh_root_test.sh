@@ -32,6 +32,7 @@ set -euo pipefail
 {
 cd "$(dirname "$0")/.."
 source=$PWD
+source scripts/debian_root.sh
 
 usage() { echo "usage: $0 12|13|testing [--wine-from-unstable]" >&2; exit 2; }
 case "${1:-}" in
@@ -112,13 +113,7 @@ if [ -z "$inside" ]; then
   started=$(date +%s)
   status=0
   # Nothing started in the root may outlive the trial, nor the root itself.
-  remove_root() {
-    local proc
-    for proc in /proc/[0-9]*; do
-      [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill -9 "${proc#/proc/}" 2>/dev/null || true
-    done
-    rm -rf --one-file-system "$root"
-  }
+  remove_root() { remove_debian_root "$root"; }
   trap remove_root EXIT
   # Ctrl+C stops the trial inside, which cleans up and fails; this shell
   # goes on to remove the root and give the verdict.

@@ -103,13 +103,7 @@ for release in "${releases[@]}"; do
   : >"$log"
   started=$(date +%s)
   # Nothing started in the root may outlive its trial, nor the root itself.
-  remove_root() {
-    local proc
-    for proc in /proc/[0-9]*; do
-      [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill -9 "${proc#/proc/}" 2>/dev/null || true
-    done
-    rm -rf --one-file-system "$root"
-  }
+  remove_root() { remove_debian_root "$root"; }
   trap remove_root EXIT
   say "Debian $release ($suite)"
   release_status=0

@@ -15,13 +15,6 @@ start_x 24
 start_wine "$prefix"
 unzip_game "$zip"
 
-# The number on debug line LINE (1 frames, 3 x) as the window shows it now.
-shown_number() {
-  local x y
-  read -r x y < <(awk -F'[x+]' '{ print $3, $4 }' <<<"$(client_area)")
-  "$grab_twice" "$work/corner.bmp" "$work/unused.bmp" 0 "$x" "$y" >/dev/null &&
-    "$read_debug_text" "$work/corner.bmp" "$game_dir/info_font_1.pcx" "$1"
-}
 read_number() {   # line what: sets number
   number=""
   got_number() { number=$(shown_number "$1") && [ -n "$number" ]; }

@@ -22,14 +22,6 @@ start_x 24
 start_wine "$prefix"
 unzip_game "$zip"
 
-# The number on debug line LINE (1 frames, 2 velocity, 3 x, 4 y) as the
-# window shows it now; fails the reading, not the test, when none is read.
-shown_number() {
-  local x y
-  read -r x y < <(awk -F'[x+]' '{ print $3, $4 }' <<<"$(client_area)")
-  "$grab_twice" "$work/corner.bmp" "$work/unused.bmp" 0 "$x" "$y" >/dev/null &&
-    "$read_debug_text" "$work/corner.bmp" "$game_dir/info_font_1.pcx" "$1"
-}
 
 # Whether the window shows, pixel for pixel, the frame the Linux game draws
 # headless after KEYS: at 32 bits, as the game draws on a 24-bit X screen.

@@ -190,6 +190,17 @@ activate_another_window() {
   wait_until "$FOREGROUND_S" "Windows to take the foreground from the game's window" game_in_background
 }
 
+# The number on debug line LINE (1 frames, 2 velocity, 3 x, 4 y) as the
+# game's window shows it now: its corner grabbed by the test's grab_twice
+# and read by its read_debug_text. Fails the reading, not the test, when
+# none is read.
+shown_number() {
+  local x y
+  read -r x y < <(awk -F'[x+]' '{ print $3, $4 }' <<<"$(client_area)")
+  "$grab_twice" "$work/corner.bmp" "$work/unused.bmp" 0 "$x" "$y" >/dev/null &&
+    "$read_debug_text" "$work/corner.bmp" "$game_dir/info_font_1.pcx" "$1"
+}
+
 # The window's drawing area as seen on the root: "WIDTHxHEIGHT+X+Y".
 client_area() {
   need_helper "$read_window" read_window VASTERON_READ_WINDOW
