@@ -3,7 +3,11 @@
 // plain loop copies the whole frame in one blit, the game the boxes drawn
 // again, one blit a box, in order of their tops and from left to right along
 // one top, within microseconds. So a copy that starts no further down and
-// right than the last one, or comes 2 ms or more after it, begins a new frame.
+// right than the last one, or comes half a retrace period or more after it,
+// begins a new frame. On a busy machine the game's thread may be put aside
+// for a few milliseconds between two boxes of one frame: a shorter gap would
+// count that frame twice, and a count over 70 frames a second would hide a
+// frame missed.
 // After a warm-up the processor time of every thread of the process and of
 // the X server is read, and again once the frames are done, when one line
 // goes to the log and the process ends. Every call goes on to the library
@@ -39,10 +43,10 @@
 
 namespace {
 
-constexpr double SAME_FRAME_MS = 2;
-
 // The library's retraces in a window come 70 times a second.
 constexpr double RETRACE_PERIOD_MS = 1000.0 / 70;
+
+constexpr double SAME_FRAME_MS = RETRACE_PERIOD_MS / 2;
 
 long Setting(const char *name, long fallback)
 {

@@ -89,6 +89,17 @@ const Scene_Case SCENES[] = {
          Copy_Opaque(bmp, RadarWindow, 0, 0, at, f < 20 ? 454 : 58, 106, 106);
          Print_Text(bmp, 21, 439, makecol(255, 255, 255), "%d", f);
      }},
+    {"another picture, colour or kind of call in the same place", 6,
+     [](BITMAP *bmp, int f) {
+         Draw_Unturned_Sprite(bmp, f % 2 ? Radar_Rocky_1 : Radar_Rocky_2, 200, 100);
+         Fill_Box(bmp, 300, 100, 320, 120, f % 3 ? makecol(200, 30, 30) : makecol(30, 200, 30));
+         Draw_Point(bmp, 400, 100, makecol(40 * f, 255, 0));
+         Fill_Box(bmp, 20, 450, 200, 470, makecol(200, 200, 200));
+         if (f % 2)
+             Draw_Unturned_Translucent(bmp, Radar_HorizLine, 30, 455);
+         else
+             Draw_Unturned_Sprite(bmp, Radar_HorizLine, 30, 455);
+     }},
     {"calls that come and go between others", 30,
      [](BITMAP *bmp, int f) {
          Draw_Unturned_Sprite(bmp, WallPaper, 100, 100);
