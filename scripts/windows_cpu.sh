@@ -40,10 +40,11 @@ source "$root/tests/windows/lib.sh"
 
 zip=$(ls "$windows_build"/vasteron-*-windows-x64.zip)
 read_debug_text=$build/tests/read_debug_text
+read_window=$build/tests/read_window
 grab_twice=$build/tests/grab_twice
 desktop_start=$build/tests/desktop_start picture_check=$build/tests/picture_check read_window=$build/tests/read_window
 for needed in "$build/vasteron" "$build/data/info_font_1.pcx" "$build/wine/system.reg" "$read_debug_text" \
-              "$grab_twice" "$zip"; do
+              "$grab_twice" "$read_window" "$zip"; do
   [ -e "$needed" ] || { echo "missing $needed: build and run the Windows tests first (scripts/test.sh)" >&2; exit 2; }
 done
 hz=$(getconf CLK_TCK)
@@ -68,9 +69,9 @@ ticks() {
 
 # The frame count a game's window shows now: WINDOW on DISPLAY.
 shown_frame() {
-  local display=$1 window=$2 x y
-  read -r x y < <(DISPLAY=$display xwininfo -id "$window" |
-                  awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x, y}')
+  local display=$1 window=$2 area x y
+  area=$(DISPLAY=$display "$read_window" "$window" area) || return 1
+  IFS='x+' read -r _ _ x y <<<"$area"
   DISPLAY=$display "$grab_twice" "$work/count.bmp" "$work/unused.bmp" 0 "$x" "$y" >/dev/null &&
     "$read_debug_text" "$work/count.bmp" "$build/data/info_font_1.pcx" 1
 }

@@ -23,11 +23,13 @@ runs=${1:-10}
 zip=$(ls "$root_dir"/build/windows/vasteron-*-windows-x64.zip 2>/dev/null) ||
   { echo "no Windows zip: run scripts/windows_build.sh first" >&2; exit 2; }
 
-# Runs the series in the test build BUILD: one line a run, then the counts.
+# Runs the series in the test build BUILD of the worktree ROOT: one line a
+# run, then the counts. The Wine named is the one the tests' lib.sh finds.
 series() {
-  local build=$1 run passed=0 failures
+  local build=$1 root=$2 run passed=0 failures version
   : >"$build/wine_series_failures"
-  echo "$(/usr/lib/wine/wine64 --version); $runs runs; cores $(taskset -pc $$ | sed 's/.*: //'); load $(cut -d' ' -f1-3 /proc/loadavg)"
+  version=$(bash -c 'source "$1" && "$WINE" --version' wine_version "$root/tests/windows/lib.sh")
+  echo "$version; $runs runs; cores $(taskset -pc $$ | sed 's/.*: //'); load $(cut -d' ' -f1-3 /proc/loadavg)"
   for run in $(seq "$runs"); do
     if ctest --test-dir "$build" -L windows --output-on-failure >"$build/wine_series_$run.log" 2>&1; then
       passed=$((passed + 1))
@@ -45,11 +47,11 @@ series() {
 
 if [ -z "$release" ]; then
   [ -e "$root_dir/build/test/CTestTestfile.cmake" ] || { echo "no test build: run scripts/test.sh first" >&2; exit 2; }
-  series "$root_dir/build/test"
+  series "$root_dir/build/test" "$root_dir"
   exit
 fi
 
 source "$root_dir/scripts/wine_root.sh"
 enter_wine_root "$release" "$0" --debian "$release" "$runs"
 open_wine_root "$release"
-in_root "$wine_root" bash -c "$(declare -f series); runs=$runs; series '$root_dir/$wine_root_build'"
+in_root "$wine_root" bash -c "$(declare -f series); runs=$runs; series '$root_dir/$wine_root_build' '$root_dir'"

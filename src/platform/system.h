@@ -79,3 +79,7 @@ bool Current_Folder(char *folder, int size);
 // How a player starts the game in the folder of its data, in a few words
 // that follow "The game reads its data from the folder it starts in; ".
 const char *How_To_Start_In_Data_Folder();
+
+// What the game says when the library cannot start: on Linux, with no X
+// display to open; on Windows, in the words of a Windows player.
+const char *Library_Start_Failure();

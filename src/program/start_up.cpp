@@ -57,7 +57,7 @@ void Open_Window(int64_t input_thread_slack_ns)
     Set_Window_Icon();
     Set_Window_Class();
     if (Start_Library(input_thread_slack_ns) != 0)
-        Exit_With_Message("Vasteron cannot start: no display could be opened (is DISPLAY set?)");
+        Exit_With_Message(Library_Start_Failure());
     Name_Window(WINDOW_TITLE);
 
     int depth = desktop_color_depth();

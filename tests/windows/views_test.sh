@@ -25,16 +25,13 @@ game_depth=$depth
 unzip_game "$zip"
 start_windows_game "$game_dir"
 
-title=$(xdotool getwindowname "$wid")
-[ "$title" = "$GAME_TITLE" ] || fail "title is '$title'"
+found=$("$read_window" "$wid" title "$GAME_TITLE" 2>&1) || fail "the window's title: $found"
 area=$(client_area)
 [ "${area%%+*}" = 800x600 ] || fail "the drawing area is $area, not 800 x 600"
 read -r left top < <(awk -F'[x+]' '{ print $3, $4 }' <<<"$area")
 
 # Start-up puts the pointer 10 pixels right of and below the drawing area's corner.
-eval "$(xdotool getmouselocation --shell)"
-[ "$X,$Y" = "$((left + 10)),$((top + 10))" ] ||
-  fail "the pointer is at ($X, $Y), not at (10, 10) of the drawing area at ($left, $top)"
+found=$("$read_window" "$wid" pointer-at 10 10 2>&1) || fail "start-up's pointer: $found"
 
 activate_windows_game
 

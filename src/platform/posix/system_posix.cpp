@@ -186,3 +186,8 @@ const char *How_To_Start_In_Data_Folder()
 {
     return "the vasteron launcher starts it in the folder where its data is installed.";
 }
+
+const char *Library_Start_Failure()
+{
+    return "Vasteron cannot start: no display could be opened (is DISPLAY set?)";
+}

@@ -255,3 +255,8 @@ const char *How_To_Start_In_Data_Folder()
     return "keep its eleven data files beside vasteron.exe and start it with a double-click, "
            "which starts it in its own folder.";
 }
+
+const char *Library_Start_Failure()
+{
+    return "Vasteron cannot start: Windows did not let the graphics library set up its window";
+}
