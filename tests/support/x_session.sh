@@ -148,16 +148,21 @@ x_started() {
   [ -s "$work/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"; false; }
 }
 
-# Stops the X server and waits till it is gone, at most 10 s before it is
-# killed outright; only then is its display free.
-stop_x() {
-  [ -n "$xvfb_pid" ] || return 0
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait_until --no-fail 10 "Xvfb to end" process_gone "$xvfb_pid" || kill -9 "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
+# Ends the process PID that this shell started, NAME in what it says, and
+# waits till it is gone, at most 10 s before it is killed outright.
+end_started() {
+  kill "$1" 2>/dev/null || true
+  wait_until --no-fail 10 "$2 to end" process_gone "$1" || kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
 }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Stops the X server, if it runs: only once it is gone is its display free.
+stop_x() {
+  [ -n "$xvfb_pid" ] || return 0
+  end_started "$xvfb_pid" Xvfb
+  xvfb_pid=""
+}
 
 # ---------------------------------------------------------------- the window manager
 
@@ -176,12 +181,10 @@ openbox_ready() {
   [ -e "$work/openbox_ready" ] || { kill -0 "$openbox_pid" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"; false; }
 }
 
-# Ends openbox, if it runs, and waits at most 10 s till it is gone.
+# Ends openbox, if it runs.
 stop_openbox() {
   [ -n "$openbox_pid" ] || return 0
-  kill "$openbox_pid" 2>/dev/null || true
-  wait_until --no-fail 10 "openbox to end" process_gone "$openbox_pid" || kill -9 "$openbox_pid" 2>/dev/null || true
-  wait "$openbox_pid" 2>/dev/null || true
+  end_started "$openbox_pid" openbox
   openbox_pid=""
 }
 
