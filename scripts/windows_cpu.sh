@@ -40,7 +40,6 @@ source "$root/tests/windows/lib.sh"
 
 zip=$(ls "$windows_build"/vasteron-*-windows-x64.zip)
 read_debug_text=$build/tests/read_debug_text
-read_window=$build/tests/read_window
 grab_twice=$build/tests/grab_twice
 desktop_start=$build/tests/desktop_start picture_check=$build/tests/picture_check read_window=$build/tests/read_window
 for needed in "$build/vasteron" "$build/data/info_font_1.pcx" "$build/wine/system.reg" "$read_debug_text" \
