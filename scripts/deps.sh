@@ -3,6 +3,8 @@
 #   scripts/deps.sh play   what building and playing needs
 #   scripts/deps.sh test   that, plus the test, benchmark and packaging tools
 #   scripts/deps.sh windows   what cross-building for Windows and its tests under Wine need
+#   scripts/deps.sh web    what building the game for a web page needs
+#   scripts/deps.sh browsers   that, plus the browsers and their automation for its tests
 # Uses sudo when not run as root. Installs nothing when all is present.
 #
 # Where releases name a thing differently, its names are written a|b, the
@@ -29,11 +31,23 @@ test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
 windows=("${play[@]}" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 patch zip unzip
          'wine64|wine' xvfb xdotool x11-utils imagemagick openbox)
 
+# The web build: Debian's Emscripten, with patch and zip; the painter builds
+# natively from the play set.
+web=("${play[@]}" emscripten patch zip)
+# Its tests: each browser with its own automation (Chromium's driver,
+# WebKitGTK's driver and its MiniBrowser, Firefox's WebDriver BiDi through
+# Python's websocket), Selenium for the first two, Xvfb to show them, openbox
+# to focus them, setxkbmap for another keyboard layout, xdotool to type.
+browsers=("${web[@]}" chromium chromium-driver webkit2gtk-driver firefox-esr python3 python3-selenium
+          python3-websocket xvfb xdotool x11-xkb-utils openbox)
+
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;
   test) wanted=("${test[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
-  *) echo "usage: $0 play|test|windows" >&2; exit 2 ;;
+  web) wanted=("${web[@]}") ;;
+  browsers) wanted=("${browsers[@]}") ;;
+  *) echo "usage: $0 play|test|windows|web|browsers" >&2; exit 2 ;;
 esac
 
 installed() {

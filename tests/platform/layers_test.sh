@@ -25,7 +25,9 @@ declare -A BELOW=(
   [world]="platform"
   [platform]=""
   [platform/posix]="platform"
-  [platform/windows]="platform"
+  [platform/windows]="platform platform/common"
+  [platform/web]="platform platform/common"
+  [platform/common]=""
 )
 
 # Every quoted include of the game's files under `src`, one "folder file

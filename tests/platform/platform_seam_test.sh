@@ -2,8 +2,9 @@
 # The platform seam: outside src/platform/, a file of the game includes no
 # system header but the library's allegro.h and the C++ standard library's;
 # the seam's own headers include nothing of the system either, only the files
-# of a system's folder under src/platform/ do. And each seam header has one
-# file on each side, NAME_posix.cpp and NAME_windows.cpp, so that no call is
+# of a system's folder under src/platform/ do (and common/, plain C++ that
+# more than one side builds on). And each seam header has one file on each
+# side, NAME_posix.cpp, NAME_windows.cpp and NAME_web.cpp, so that no call is
 # given on one system alone. Lists the system headers each file includes,
 # then fails on any out of place, or on a seam header or side file astray.
 #   platform_seam_test.sh SRC_DIR          checks SRC_DIR
@@ -35,6 +36,7 @@ check() {
     for header in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\)>.*/\1/p' "$file"); do
       echo "$rel: <$header>"
       case $rel in
+        platform/common/*) ;;       # plain C++ that sides share: no system of its own
         platform/*/*) continue ;;   # a system's own files: anything of that system
       esac
       [[ $header == allegro.h ]] && continue
@@ -46,7 +48,7 @@ check() {
   return $status
 }
 
-SIDES="posix windows"
+SIDES="posix windows web"
 
 # Says on standard error which seam header lacks its file on a side, and which
 # file of a side gives no header of the seam or of its own folder (the
@@ -106,7 +108,7 @@ if [[ ${1:-} == --self-check ]]; then
   declare -A tried
   while IFS= read -r -d '' file; do
     rel=${file#"$scratch/src"/}
-    [[ $rel == platform/*/* ]] && continue
+    [[ $rel == platform/*/* && $rel != platform/common/* ]] && continue
     kind="$(dirname "$rel") ${rel##*.}"
     [[ -n ${tried[$kind]:-} ]] && continue
     tried[$kind]=1
