@@ -1,10 +1,14 @@
 // Compares a screenshot of the real game window with the same frame drawn
 // headless from the same artwork: the game at rest at its start point, with
-// the given keys held. Every pixel must match except the frame count line,
-// which depends on when the screenshot was taken.
-// usage: frame_match SCREENSHOT.bmp DATA_DIR KEYS DEPTH [X,Y,W,H]
-//   SCREENSHOT.bmp: the window's drawing area, 800 x 600
-//   KEYS: e.g. "1", "2", "3", "s"; DEPTH: the game's colour depth, 15, 16 or 32,
+// the given keys held, or flown from there with Up held. Every pixel must
+// match except the frame count line, which depends on when the screenshot
+// was taken.
+// usage: frame_match SCREENSHOT DATA_DIR KEYS DEPTH [X,Y,W,H]
+//   SCREENSHOT: the window's drawing area, 800 x 600, as BMP or PNG
+//   KEYS: e.g. "1", "2", "3", "s"; or up:VELOCITY:X, the ship flown from the
+//   start with Up held until the debug text reads VELOCITY, then on until it
+//   reads X (both as the game prints them, e.g. up:1.250000:-6.875000);
+//   DEPTH: the game's colour depth, 15, 16 or 32,
 //   or 16:15 for a game drawing at 16 bits on a 15-bit screen (under Wine a
 //   15-bit X screen is a 16-bit desktop, and Wine cuts each pixel down);
 //   X,Y,W,H: a box left out, where a window system paints its pointer into
@@ -16,10 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "artwork/asset_loading.h"
 #include "artwork/assets.h"
+#include "png_bitmap.h"
 #include "program/frame_loop.h"
+#include "world/records.h"
 #include "world/seed.h"
 
 namespace {
@@ -67,6 +74,38 @@ bool Same(int pixel, int depth, int shown, int shot_pixel)
     return getr32(pixel) == r && getg32(pixel) == g && getb32(pixel) == b;
 }
 
+// A number as the debug text prints it.
+std::string Printed(float value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+    return text;
+}
+
+// The most frames a flight is looked through for the debug text it reads.
+constexpr int MOST_FLOWN_FRAMES = 100000;
+
+// Flies from the start with Up held until the velocity reads `velocity`,
+// then on until x reads `x`; false when no frame of that flight reads both.
+bool Fly(const std::string &velocity, const std::string &x)
+{
+    const Vessel_Record &player = Space_Vessel[PLAYER];
+    int frames = 0;
+    key[KEY_UP] = 1;
+    while (Printed(player.velocity) != velocity) {
+        if (++frames > MOST_FLOWN_FRAMES)
+            return false;
+        Run_Frame_Pass();
+    }
+    key[KEY_UP] = 0;
+    while (Printed(player.x) != x) {
+        if (++frames > MOST_FLOWN_FRAMES)
+            return false;
+        Run_Frame_Pass();
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -82,6 +121,7 @@ int main(int argc, char **argv)
         shown = depth;
     if ((depth != 15 && depth != 16 && depth != 32) || (shown != depth && !(depth == 16 && shown == 15)))
         return 2;
+    Let_Load_Bitmap_Read_Png();
     set_color_depth(24);
     BITMAP *shot = load_bitmap(argv[1], NULL);
     Use_Window_Pixel_Layout();
@@ -103,16 +143,27 @@ int main(int argc, char **argv)
     // A few frames at rest, then the keys, as the window saw them.
     for (int i = 0; i < 3; i++)
         Run_Frame_Pass();
-    for (const char *k = argv[3]; *k; k++) {
-        const int code = Key_Code(*k);
-        if (code < 0)
+    const std::string keys = argv[3];
+    if (keys.rfind("up:", 0) == 0) {
+        const size_t colon = keys.find(':', 3);
+        if (colon == std::string::npos)
             return 2;
-        key[code] = 1;
+        if (!Fly(keys.substr(3, colon - 3), keys.substr(colon + 1))) {
+            std::fprintf(stderr, "no frame of a flight with Up held reads %s\n", keys.c_str());
+            return 2;
+        }
+    } else {
+        for (char k : keys) {
+            const int code = Key_Code(k);
+            if (code < 0)
+                return 2;
+            key[code] = 1;
+        }
+        Run_Frame_Pass();
+        for (int i = 0; i < KEY_MAX; i++)
+            key[i] = 0;
+        Run_Frame_Pass();
     }
-    Run_Frame_Pass();
-    for (int i = 0; i < KEY_MAX; i++)
-        key[i] = 0;
-    Run_Frame_Pass();
 
     int wrong = 0, first_x = -1, first_y = -1;
     for (int y = 0; y < 600; y++) {

@@ -15,6 +15,8 @@
 // picture cannot be read or the box does not lie inside it.
 #include <png.h>
 
+#include "png_picture.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,51 +25,9 @@
 
 namespace {
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;   // 4 bytes a pixel, row after row
-
-    const unsigned char *At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-};
-
 struct Box {
     int x, y, w, h;
 };
-
-// Reads a PNG, whatever its colour type and bit depth: palettes and grey
-// expanded, 16 bits cut to their high 8 (an 8-bit value v is stored as v *
-// 257), alpha 255 where the file has none. No gamma is applied.
-bool Read_Png(std::FILE *file, Picture &picture)
-{
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<png_bytep> rows;   // before setjmp: nothing with a destructor may start after it
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    png_init_io(png, file);
-    png_read_info(png, info);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != png_get_image_width(png, info) * 4)
-        png_error(png, "not 8-bit RGBA after expansion");
-    picture.width = static_cast<int>(png_get_image_width(png, info));
-    picture.height = static_cast<int>(png_get_image_height(png, info));
-    picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 0);
-    rows.resize(picture.height);
-    for (int y = 0; y < picture.height; y++)
-        rows[y] = &picture.rgba[static_cast<size_t>(y) * picture.width * 4];
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return true;
-}
 
 // Reads a binary PPM of 8-bit channels: "P6", width, height, 255, one
 // whitespace, then the pixels. Comments are not expected and not taken.
