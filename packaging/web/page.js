@@ -81,12 +81,47 @@
 
   // ------------------------------------------------------------ the game
 
-  let ended = false;
+  // The game has ended with `status`: its runtime ends as a program's does
+  // once main has returned, with the library's exit routines (they let go
+  // of the keyboard and stop the timer), and the page says so.
+  function ended(status) {
+    try {
+      Module._End_Runtime(status);
+    } catch (exit) {
+      // The runtime's end is thrown as its exit status, and is not a failure.
+    }
+    if (status === 0)
+      say('Vasteron has ended.', true, 'Fly again');
+    else {
+      // The game has said why in its own words.
+      panel.hidden = false;
+      again.textContent = 'Try again';
+      again.hidden = false;
+    }
+  }
+
+  // Runs the game's main, which sleeps in the browser's hands between its
+  // frames, until it returns or exits.
+  function play() {
+    let running;
+    try {
+      running = Module.ccall('main', 'number', [], [], { async: true });
+    } catch (error) {
+      running = Promise.reject(error);
+    }
+    Promise.resolve(running).then(ended, (error) => {
+      if (error && error.name === 'ExitStatus')
+        ended(error.status);
+      else
+        say('Vasteron stopped: ' + error, true, 'Try again');
+    });
+  }
 
   function start(program, binary) {
     window.Module = {
       canvas: canvas,
       wasmBinary: binary,
+      noInitialRun: true,
       // The game's own words, when it cannot start.
       showMessage: (text) => say(text, false),
       print: (text) => console.log(text),
@@ -94,21 +129,9 @@
       onRuntimeInitialized: () => {
         panel.hidden = true;
         takeKeyboard();
+        play();
       },
-      onExit: (status) => {
-        ended = true;
-        if (status === 0)
-          say('Vasteron has ended.', true, 'Fly again');
-        else {
-          panel.hidden = false;
-          again.textContent = 'Try again';
-          again.hidden = false;
-        }
-      },
-      onAbort: (what) => {
-        if (!ended)
-          say('Vasteron stopped: ' + what, true, 'Try again');
-      },
+      onAbort: (what) => say('Vasteron stopped: ' + what, true, 'Try again'),
     };
     const script = document.createElement('script');
     script.textContent = program;

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs a web test in an X session of its own (tests/support/x_session.sh): a
+# private X server at 24 bits with openbox managing it, as a desktop gives a
+# browser, and Debian's Python, whose Selenium and websocket the tests use.
+# With --two-busy-cores, the X server, the browser and the test keep to two
+# cores of the machine (TWO_CORES, as taskset -c takes them; by default the
+# last two it may use), each with a busy process beside it.
+#   run.sh [--two-busy-cores] TEST.py BROWSER SITE [NAME=PATH...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${1:-}" = --two-busy-cores ]; then
+  shift
+  cores=${TWO_CORES:-$(/usr/bin/python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[-2:])))')}
+  exec env WEB_BUSY_CORES="$cores" taskset -c "$cores" "$0" "$@"
+fi
+
+source "$here/../support/x_session.sh"
+
+busy_pids=()
+stop_busy() {
+  local pid
+  for pid in "${busy_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+}
+at_session_end stop_busy
+if [ -n "${WEB_BUSY_CORES:-}" ]; then
+  for core in ${WEB_BUSY_CORES//,/ }; do
+    taskset -c "$core" sh -c 'while :; do :; done' &
+    busy_pids+=($!)
+  done
+  echo "on cores $WEB_BUSY_CORES, each with a busy process beside"
+fi
+
+start_x 24
+start_openbox
+status=0
+/usr/bin/python3 "$@" || status=$?
+exit "$status"
