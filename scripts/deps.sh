@@ -37,9 +37,10 @@ web=("${play[@]}" emscripten patch zip)
 # Its tests: each browser with its own automation (Chromium's driver,
 # WebKitGTK's driver and its MiniBrowser, Firefox's WebDriver BiDi through
 # Python's websocket), Selenium for the first two, Xvfb to show them, openbox
-# to focus them, setxkbmap for another keyboard layout, xdotool to type.
+# to focus them, setxkbmap for another keyboard layout, xdotool to type and
+# click, xmessage for another program's window.
 browsers=("${web[@]}" chromium chromium-driver webkit2gtk-driver firefox-esr python3 python3-selenium
-          python3-websocket xvfb xdotool x11-xkb-utils openbox)
+          python3-websocket xvfb xdotool x11-xkb-utils x11-utils openbox)
 
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Vasteron and runs every test: the unit and drawing tests, the real
 # window in a private X server, the Windows game under Wine, the tarball for
-# any Linux desktop, installing and packaging, a brief run of the frame
-# benchmark, the same unit and drawing tests again under AddressSanitizer and
+# any Linux desktop, the game in a web page in three browsers, installing
+# and packaging, a brief run of the frame benchmark, the same unit and
+# drawing tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short fuzzing run of the checks that
 # guard the picture readers. Every build treats a compiler warning as an
 # error.
@@ -36,8 +37,22 @@ else
   linux_build=""
 fi
 
+# The game in a web page, built with Debian's Emscripten, and its tests in
+# Chromium, WebKitGTK and Firefox, where those can be installed.
+if scripts/deps.sh browsers; then
+  started=$SECONDS
+  scripts/web_build.sh >/dev/null ||
+    { echo "FAIL: the web build; the library's own logs are build/web/allegro-*.log" >&2; exit 1; }
+  echo "The web site is built, in $(( SECONDS - started )) s: build/web/site/ and build/web/$(cd build/web && ls vasteron-*-web.zip)"
+  web_build=$PWD/build/web
+else
+  echo "SKIP: the web tests: Emscripten or the browsers cannot be installed here"
+  web_build=""
+fi
+
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASTERON_WERROR=ON \
-  -DVASTERON_WINDOWS_BUILD="$windows_build" -DVASTERON_LINUX_BUILD="$linux_build" >/dev/null
+  -DVASTERON_WINDOWS_BUILD="$windows_build" -DVASTERON_LINUX_BUILD="$linux_build" \
+  -DVASTERON_WEB_BUILD="$web_build" >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 

@@ -34,14 +34,7 @@ def test(name, site_folder, tools):
     try:
         browser.open(site.root)
         page.await_first_frame()
-        # The player clicks the page, in the middle of the browser's window:
-        # a browser given its page by its automation may leave the keyboard
-        # in its own address bar.
-        subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', 'Vasteron', 'windowactivate', '--sync',
-                        'mousemove', '--window', '%1', '500', '400', 'click', '1'],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        web.wait_until(web.SHOWN_S, "the browser's window to have the keyboard",
-                       lambda: (browser.evaluate('document.hasFocus()'), 'the focus elsewhere'))
+        page.click_into()
         browser.evaluate(LISTEN)
 
         press('s')

@@ -2,8 +2,8 @@
 site served on this machine, the browser started through its own automation
 (Chromium through chromium-driver, WebKitGTK through WebKitWebDriver, both
 with Selenium; Firefox through WebDriver BiDi, which it speaks itself), and
-what a player does: load the page, hold keys, click, look away to another
-window or tab and back. The canvas is read as the browser shows it, from
+what a player does: load the page, hold keys, click, turn to another
+program's window and back, hide the browser's window and show it again. The canvas is read as the browser shows it, from
 the browser's screenshot of it; the page's words from its text. The page
 knows nothing of the tests.
 
@@ -175,11 +175,9 @@ class Selenium_Browser:
             options.add_argument('--automation')
             self.driver = new_driver(webdriver.WebKitGTK, options, find_program('WebKitWebDriver'))
             self.driver.set_window_rect(0, 0, width, height)
-        self.game_window = None
 
     def open(self, url):
         self.driver.get(url)
-        self.game_window = self.driver.current_window_handle
 
     def evaluate(self, expression):
         return self.driver.execute_script('return ' + expression)
@@ -197,14 +195,9 @@ class Selenium_Browser:
     def click(self, element_id):
         self.driver.find_element('id', element_id).click()
 
-    def look_away(self, kind):
-        """Opens a new window (the page loses the focus) or tab (the page is
-        hidden) in front of the game's."""
-        self.driver.switch_to.new_window(kind)
-
-    def look_back(self):
-        self.driver.close()
-        self.driver.switch_to.window(self.game_window)
+    def resize(self, width, height):
+        """The browser's window made this size, as a player drags it."""
+        self.driver.set_window_size(width, height)
 
     def close(self):
         try:
@@ -230,6 +223,9 @@ class Firefox_Browser:
         'network.captive-portal-service.enabled': False,
         'network.connectivity-service.enabled': False,
         'browser.safebrowsing.update.enabled': False,
+        # Under automation Firefox would keep its window's focus whatever
+        # window the X server gives the keyboard to.
+        'focusmanager.testmode': False,
     }
 
     def __init__(self, width, height, preferences=None):
@@ -261,7 +257,6 @@ class Firefox_Browser:
         self.socket = wait_until(BROWSER_START_S, "Firefox's WebDriver BiDi to take a session", connected)
         self.command('session.new', capabilities={})
         self.context = self.command('browsingContext.getTree')['contexts'][0]['context']
-        self.game_context = self.context
 
     def command(self, method, **params):
         self.commands += 1
@@ -304,13 +299,8 @@ class Firefox_Browser:
                 {'type': 'pointerMove', 'x': int(box[0]), 'y': int(box[1])},
                 {'type': 'pointerDown', 'button': 0}, {'type': 'pointerUp', 'button': 0}]}])
 
-    def look_away(self, kind):
-        self.context = self.command('browsingContext.create', type=kind)['context']
-
-    def look_back(self):
-        self.command('browsingContext.close', context=self.context)
-        self.context = self.game_context
-        self.command('browsingContext.activate', context=self.context)
+    def resize(self, width, height):
+        self.command('browsingContext.setViewport', context=self.context, viewport={'width': width, 'height': height})
 
     def close(self):
         try:
@@ -397,6 +387,48 @@ class Page:
             return self.lit(self.shot()), 'the cockpit black'
 
         wait_until(FIRST_FRAME_S, "the game's first frame on the canvas, its cockpit lit", shown)
+
+    def click_into(self):
+        """Clicks the page on the X server, in the middle of the browser's
+        window, as a player does, and waits till the page has the keyboard:
+        a browser given its page by its automation may leave the keyboard in
+        its own address bar, where no key reaches the page's events."""
+        subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', 'Vasteron', 'windowactivate', '--sync',
+                        'mousemove', '--window', '%1', '500', '400', 'click', '1'],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(SHOWN_S, "the page to have the keyboard after a click on it",
+                   lambda: (self.browser.evaluate('document.hasFocus()'), 'the focus elsewhere'))
+
+    def focus_elsewhere(self, seconds):
+        """Another program's window takes the keyboard for `seconds`, as the
+        player turns to it; then the player clicks the page again."""
+        other = subprocess.Popen(['xmessage', '-name', 'elsewhere', 'another program'],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wait_until(SHOWN_S, 'another program\'s window to take the keyboard',
+                       lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--classname', 'elsewhere',
+                                               'windowactivate', '--sync'], stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL).returncode == 0)
+            wait_until(SHOWN_S, 'the page to lose the keyboard',
+                       lambda: (not self.browser.evaluate('document.hasFocus()'), 'the page keeping it'))
+            time.sleep(seconds)
+        finally:
+            other.kill()
+            other.wait()
+        self.click_into()
+
+    def hidden_for(self, seconds):
+        """The browser's window minimised for `seconds`, which hides the page,
+        then shown again."""
+        subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', 'Vasteron', 'windowminimize', '--sync'],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(SHOWN_S, 'the page to be hidden with its window minimised',
+                   lambda: (self.browser.evaluate('document.hidden'), 'the page shown'))
+        time.sleep(seconds)
+        subprocess.run(['xdotool', 'search', '--name', 'Vasteron', 'windowactivate', '--sync'],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(SHOWN_S, 'the page to be shown again with its window',
+                   lambda: (not self.browser.evaluate('document.hidden'), 'the page hidden'))
 
     def number(self, line, path=None):
         """The number of the debug text's line (1 the frame count, 2 the
