@@ -38,9 +38,9 @@ web=("${play[@]}" emscripten patch zip)
 # WebKitGTK's driver and its MiniBrowser, Firefox's WebDriver BiDi through
 # Python's websocket), Selenium for the first two, Xvfb to show them, openbox
 # to focus them, setxkbmap for another keyboard layout, xdotool to type and
-# click, xmessage for another program's window.
+# click, xmessage for another program's window, unzip to look in the zip.
 browsers=("${web[@]}" chromium chromium-driver webkit2gtk-driver firefox-esr python3 python3-selenium
-          python3-websocket xvfb xdotool x11-xkb-utils x11-utils openbox)
+          python3-websocket xvfb xdotool x11-xkb-utils x11-utils openbox unzip)
 
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;
