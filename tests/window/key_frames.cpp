@@ -3,8 +3,9 @@
 // and finds for each press the first frame that the key sped up. A key that
 // goes down while frame m is on the screen is in the game by the end of the
 // round trip that follows the copy of frame m + 1, whatever the time: so
-// frame m + 2 at the latest shows it. Nothing here is timed, so a busy
-// machine makes it slower and nothing else.
+// frame m + 2 at the latest shows it. The verdict is counted in frames,
+// never timed, so a busy machine makes it slower and nothing else; only the
+// waits for a reading have a bound in seconds.
 // Prints a line a press; exits 1 when a press came in later, 2 when the
 // window could not be read.
 // usage: key_frames WINDOW_ID FONT.pcx PRESSES
@@ -29,7 +30,8 @@ namespace {
 constexpr double SPEED_STEP = 0.125;
 // The frame after the one on the screen, and the one after that.
 constexpr long MOST_FRAMES_LATE = 2;
-// How long a reading may be awaited: the game draws 70 frames a second.
+// How long a reading, or a change of the velocity, may be awaited: some
+// seven hundred frames of the game.
 constexpr double GIVE_UP_SECONDS = 10;
 
 Display *display;
