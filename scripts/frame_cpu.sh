@@ -25,16 +25,20 @@
 # each run as it goes, then every table, and fails when the game AFTER misses
 # a target: at most 0.25 x the plain loop's whole at rest and 0.35 x flying
 # and in the maps, 69 frames a second, 99.9 % of intervals within 1.5
-# periods, and a key to screen, median and 99th percentile, no slower than
-# BEFORE's.
+# periods, and a key to screen, median and 99th percentile, at most one
+# retrace period over the plain loop's, measured beside it in the same run,
+# and no slower than BEFORE's. The plain loop leaves its keys to the
+# library's input thread, which wakes every few milliseconds; the game takes
+# them in with each frame's round trip to the X server, and is the quicker
+# by a few milliseconds. A game whose keys wait for that thread, lent a
+# long timer slack, comes a frame or two later than the plain loop.
 #
 #   scripts/frame_cpu.sh BEFORE_BUILD AFTER_BUILD [RUNS] [FRAMES] [PRESSES]
 #   scripts/frame_cpu.sh [--busy] BUILD [RUNS] [FRAMES] [PRESSES]
 #
 # Given one build, it measures that game alone against the plain loop, as
 # the machine is now or with every core busy, on the cores it may use (under
-# `taskset -c A,B` all of it keeps to those); the key to screen is then to
-# be no slower than the plain loop's.
+# `taskset -c A,B` all of it keeps to those).
 #
 # The builds are build trees of the game with its tests, which builds the
 # measuring programs. RUNS defaults to 5, FRAMES to 280, PRESSES to 50.
@@ -136,13 +140,11 @@ read_window=$after/tests/read_window
 need_bench_build "$after" "$plain" "$stamp" "$key_to_screen" "$read_window"
 
 # The programs by name: the game before (when given), the game after ("game"
-# when alone) and the plain loop; a key is to be no slower than `yardstick`'s.
+# when alone) and the plain loop.
 if [ -n "$before" ]; then
   programs="before after plain"
-  yardstick=before
 else
   programs="game plain"
-  yardstick=plain
 fi
 game_name=${programs% plain}
 game_name=${game_name##* }
@@ -275,6 +277,8 @@ within_of() {
 }
 
 at_most() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a <= b) }'; }
+# Whether A ms is at most one retrace period over B ms.
+within_a_period() { awk -v a="$1" -v b="$2" -v p="$period_ms" 'BEGIN { exit !(a <= b + p) }'; }
 
 echo "  ${STATE_NAME:-this state}: load average $(cut -d' ' -f1-3 /proc/loadavg); cores $(nproc)" \
      "($(taskset -pc $$ | sed 's/.*: //')); busy processes: ${#busy_pids[@]}"
@@ -301,10 +305,17 @@ for depth in ${DEPTHS:-24 16}; do
     done
     keys_table+="$row"$'\n'
     eval "game_median=\$key_${game_name}_median game_p99=\$key_${game_name}_p99"
-    eval "yard_median=\$key_${yardstick}_median yard_p99=\$key_${yardstick}_p99"
-    if ! at_most "$game_median" "$yard_median" || ! at_most "$game_p99" "$yard_p99"; then
+    if ! within_a_period "$game_median" "$key_plain_median" || ! within_a_period "$game_p99" "$key_plain_p99"; then
       over=1
-      misses+="- $depth bits, $scene: a key reaches the screen later than in the $yardstick"$'\n'
+      misses+="- $depth bits, $scene: a key reaches the screen in $game_median ms (p99 $game_p99 ms), over one"
+      misses+=" retrace period ($period_ms ms) later than in the plain loop ($key_plain_median ms, p99"
+      misses+=" $key_plain_p99 ms)"$'\n'
+    fi
+    if [ -n "$before" ] && { ! at_most "$key_after_median" "$key_before_median" ||
+                             ! at_most "$key_after_p99" "$key_before_p99"; }; then
+      over=1
+      misses+="- $depth bits, $scene: a key reaches the screen in $key_after_median ms (p99 $key_after_p99 ms),"
+      misses+=" later than before ($key_before_median ms, p99 $key_before_p99 ms)"$'\n'
     fi
   done
   for scene in ${SCENES:-rest flying near_map far_map}; do
@@ -379,10 +390,10 @@ printf '%s' "$keys_table"
 echo
 echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 if [ "$over" -ne 0 ]; then
-  echo "FAIL (${STATE_NAME:-this state}): the game $game_name misses a target:"
+  echo "FAIL (${STATE_NAME:-this state}): the game${before:+ after} misses a target:"
   printf '%s' "$misses"
   exit 1
 fi
 echo "PASS (${STATE_NAME:-this state}): at most $target_rest x the plain loop at rest and $target_moving x moving," \
-     "$least_fps frames a second, $least_within % of intervals within 1.5 periods, a key to screen no slower than" \
-     "in the $yardstick"
+     "$least_fps frames a second, $least_within % of intervals within 1.5 periods, a key to screen at most one" \
+     "retrace period over the plain loop's${before:+ and no slower than before}"

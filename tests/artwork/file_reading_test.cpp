@@ -1,5 +1,7 @@
 // Reading a data file: a named pipe, a folder, a device or a socket in place
-// of one is refused by name at once, and a pipe is never read.
+// of one is refused by name at once, and a pipe is never read; a file that
+// the system will not let the game look at is refused with the system's
+// reason, not taken for a missing one.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,7 +12,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "artwork/data_files.h"
@@ -31,16 +35,25 @@ void Make_Socket(const char *path)
     close(s);
 }
 
+// The system's reason for a file it would not open, as the player reads it.
+std::string Cannot_Open(int error)
+{
+    return std::string("cannot open it (") + std::strerror(error) + ")";
+}
+
 // A named pipe with no writer (opening it to read would wait for ever), a
 // folder, a device and a socket in place of a sheet or of the font: each is
-// refused by name at once.
-TEST_F(Assets, DataFilesThatAreNotPlainFilesAreRefusedWithoutWaiting)
+// refused by name at once. So is a file the system will not let the game
+// look at, a link to itself or a file in a folder it may not enter, with
+// the system's reason: the file is there, and to be told to start in the
+// data folder would send the player the wrong way.
+TEST_F(Assets, DataFilesThatCannotBeReadAreRefusedByNameWithoutWaiting)
 {
     Write_Good_Files();
     struct Case {
         const char *file;
         std::function<void(const char *)> make;
-        const char *reason;
+        std::string reason;
     } cases[] = {
         {"Star_Types.bmp", [](const char *f) { ASSERT_EQ(mkfifo(f, 0644), 0); }, "is a named pipe, not a plain file"},
         {FONT_FILE, [](const char *f) { ASSERT_EQ(mkfifo(f, 0644), 0); }, "is a named pipe, not a plain file"},
@@ -48,6 +61,14 @@ TEST_F(Assets, DataFilesThatAreNotPlainFilesAreRefusedWithoutWaiting)
         {"Space_gui.bmp", [](const char *f) { ASSERT_EQ(symlink("/dev/zero", f), 0); }, "is a device, not a plain file"},
         {FONT_FILE, [](const char *f) { ASSERT_EQ(symlink("/dev/null", f), 0); }, "is a device, not a plain file"},
         {"Gui_radar_stuff.bmp", Make_Socket, "is a socket, not a plain file"},
+        {"Star_Types.bmp", [](const char *f) { ASSERT_EQ(symlink(f, f), 0); }, Cannot_Open(ELOOP)},
+        {FONT_FILE,
+         [](const char *f) {
+             // Readable, but not to be entered: nothing in it can be looked at.
+             ASSERT_EQ(mkdir("locked", 0600), 0);
+             ASSERT_EQ(symlink((std::string("locked/") + f).c_str(), f), 0);
+         },
+         Cannot_Open(EACCES)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reason);

@@ -2,7 +2,9 @@
 #include "asset_fixture.h"
 
 #include <dirent.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -123,10 +125,28 @@ void Limit_Address_Space()
 #endif
 }
 
+// Root reads and enters every file and folder whatever its permissions; a
+// player does not. The child gives that power up, as root may always give
+// up its own, so that what a player's game may not read is refused here too.
+void Read_As_A_Player()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return;
+    for (int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        data[CAP_TO_INDEX(power)].effective &= ~CAP_TO_MASK(power);
+    if (syscall(SYS_capset, &header, data) != 0) {
+        std::fprintf(stderr, "could not give up root's reading of every file\n");
+        std::exit(5);
+    }
+}
+
 // The real game prints the reason and ends with -1; so does the child, after
 // proving that the failed load left nothing behind and `font` still works.
 [[noreturn]] void Load_In_Child()
 {
+    Read_As_A_Player();
     Limit_Address_Space();
     // A load that waits forever ends by SIGALRM: a failure, not a hung test.
     alarm(10);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real window in a private X server at the given depth: its title, its
-# size and depth, the mouse pointer where start-up put it, the debug text moving while
-# Up is held, and Escape ending with 0.
-# usage: window_test.sh DEPTH BINARY DATA_DIR READ_WINDOW
+# size and depth, the mouse pointer where start-up put it, each press of Up
+# seen by the frame after the one it went down on, or the next, and Escape
+# ending with 0.
+# usage: window_test.sh DEPTH BINARY DATA_DIR READ_WINDOW KEY_FRAMES
 source "$(dirname "$0")/lib.sh"
-depth=$1 binary=$2 data=$3 read_window=$4
+depth=$1 binary=$2 data=$3 read_window=$4 key_frames=$5
 
 start_x "$depth"
 start_game "$data" "$binary"
@@ -14,17 +15,16 @@ start_game "$data" "$binary"
 # in the middle of the screen).
 found=$("$read_window" "$wid" title "$GAME_TITLE" size 800 600 depth "$depth" pointer-at 10 10 2>&1) ||
   fail "the window is not as shown to a player: $found"
-area=$("$read_window" "$wid" area 2>&1) || fail "the window's place on the screen cannot be read: $area"
-IFS='x+' read -r _ _ left top <<<"$area"
 
-# The debug text: the velocity line and the position lines, in the box at
-# (10, 20) of the window, change while Up is held.
-shot "$work/before.png"
-hold Up 0.5
-sleep 0.2
-shot "$work/after.png"
-changed=$("$picture_check" changed "$work/before.png" "$work/after.png" "$((left + 10)),$((top + 20)),300,30" 21) ||
-  fail "the debug text did not change while Up was held: $changed"
+# Up, pressed ten times: the game takes the keys in with the round trip that
+# sends each frame, so a key that goes down while frame m is on the screen is
+# seen by frame m + 1, or by m + 2 when it came just after that round trip.
+# Counted in frames off the window's own frame counter, on a busy machine too;
+# a game that leaves its keys to the library's input thread, which wakes up
+# to 40 ms late, misses that now and then.
+presses=$("$key_frames" "$wid" "$data/info_font_1.pcx" 10 2>&1) ||
+  fail "a press of Up reached the screen late: $presses"
+echo "$presses"
 
 quit_game
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"
