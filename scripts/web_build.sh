@@ -49,7 +49,8 @@ cmake --build "$out/paint" -j"$jobs" --target vasteron_data
 
 # The game, built against the library above, its site and its zip.
 emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DVASTERON_TESTS=OFF -DVASTERON_WERROR=ON \
-  -DVASTERON_WEB_ALLEGRO="$allegro" -DVASTERON_PAINTED="$out/paint" >/dev/null
+  -DVASTERON_WEB_ALLEGRO="$allegro" -DVASTERON_PAINTED="$out/paint" >"$out/game-configure.log" 2>&1 ||
+  { cat "$out/game-configure.log" >&2; exit 1; }
 cmake --build "$out/game" -j"$jobs" --target vasteron_web_zip
 rm -rf "$out/site"
 cp -a "$out/game/site" "$out/site"
