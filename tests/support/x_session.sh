@@ -129,16 +129,17 @@ trap end_session EXIT
 
 # ---------------------------------------------------------------- the X server
 
-# Starts Xvfb on a free display at the given depth and exports DISPLAY.
+# Starts Xvfb on a free display at the given depth (and size, 1024x768 unless
+# given) and exports DISPLAY.
 # -noreset: by default the server resets whenever its last client leaves, and
 # hangs up on anyone connecting meanwhile. Each `xdotool search` below is such
 # a client, and a game slow to start (under valgrind, say) connected in that
 # moment and ended with "no display could be opened".
 start_x() {
-  local depth=$1
+  local depth=$1 size=${2:-1024x768}
   # A new file for each server: the last one's number must not be read as this one's.
   rm -f "$work/display"
-  Xvfb -displayfd 1 -noreset -screen 0 1024x768x"$depth" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 1 -noreset -screen 0 "$size"x"$depth" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   # The number is written once the server takes connections.
   wait_until "$X_START_S" "Xvfb to take connections" x_started

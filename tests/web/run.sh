@@ -4,8 +4,9 @@
 # browser, and Debian's Python, whose Selenium and websocket the tests use.
 # With --two-busy-cores, the X server, the browser and the test keep to two
 # cores of the machine (TWO_CORES, as taskset -c takes them; by default the
-# last two it may use), each with a busy process beside it.
-#   run.sh [--two-busy-cores] TEST.py BROWSER SITE [NAME=PATH...]
+# last two it may use), each with a busy process beside it. With --screen
+# WxH, the X server's screen is that large (else 1024x768).
+#   run.sh [--two-busy-cores] [--screen WxH] TEST.py BROWSER SITE [NAME=PATH...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -13,6 +14,12 @@ if [ "${1:-}" = --two-busy-cores ]; then
   shift
   cores=${TWO_CORES:-$(/usr/bin/python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[-2:])))')}
   exec env WEB_BUSY_CORES="$cores" taskset -c "$cores" "$0" "$@"
+fi
+
+screen=1024x768
+if [ "${1:-}" = --screen ]; then
+  screen=$2
+  shift 2
 fi
 
 source "$here/../support/x_session.sh"
@@ -33,7 +40,7 @@ if [ -n "${WEB_BUSY_CORES:-}" ]; then
   echo "on cores $WEB_BUSY_CORES, each with a busy process beside"
 fi
 
-start_x 24
+start_x 24 "$screen"
 start_openbox
 status=0
 /usr/bin/python3 "$@" || status=$?

@@ -4,7 +4,9 @@
 // match except the frame count line, which depends on when the screenshot
 // was taken.
 // usage: frame_match SCREENSHOT DATA_DIR KEYS DEPTH [X,Y,W,H]
-//   SCREENSHOT: the window's drawing area, 800 x 600, as BMP or PNG
+//   SCREENSHOT: the window's drawing area, 800 x 600, as BMP or PNG; or
+//   shown at a whole number of its pixels to each of the frame's (1600 x
+//   1200 at two), each of the frame's pixels a block of them all alike
 //   KEYS: e.g. "1", "2", "3", "s"; or up:VELOCITY:X, the ship flown from the
 //   start with Up held until the debug text reads VELOCITY, then on until it
 //   reads X (both as the game prints them, e.g. up:1.250000:-6.875000);
@@ -128,9 +130,12 @@ int main(int argc, char **argv)
     set_color_depth(depth);
     if (!shot || chdir(argv[2]) != 0)
         return 2;
-    // The screenshot program only wrote the file: it must be the window's 800 x 600.
-    if (shot->w != 800 || shot->h != 600) {
-        std::fprintf(stderr, "the screenshot is %d x %d, not the window's 800 x 600\n", shot->w, shot->h);
+    // The screenshot program only wrote the file: it must be the window's
+    // 800 x 600, or a whole number of its pixels to each of the frame's.
+    const int scale = shot->w / 800;
+    if (scale < 1 || shot->w != 800 * scale || shot->h != 600 * scale) {
+        std::fprintf(stderr, "the screenshot is %d x %d, not the window's 800 x 600 or a whole number of it\n",
+                     shot->w, shot->h);
         return 2;
     }
     char why[ASSET_ERROR_SIZE];
@@ -173,11 +178,15 @@ int main(int argc, char **argv)
             if (x >= left_out[0] && x < left_out[0] + left_out[2] && y >= left_out[1] &&
                 y < left_out[1] + left_out[3])
                 continue;
-            if (!Same(getpixel(Buffer, x, y), depth, shown, getpixel(shot, x, y))) {
-                if (wrong++ == 0) {
-                    first_x = x;
-                    first_y = y;
-                }
+            // Each pixel of the frame a block of scale x scale, all of it alike.
+            bool alike = true;
+            for (int j = 0; j < scale; j++)
+                for (int i = 0; i < scale; i++)
+                    alike = alike && Same(getpixel(Buffer, x, y), depth, shown,
+                                          getpixel(shot, x * scale + i, y * scale + j));
+            if (!alike && wrong++ == 0) {
+                first_x = x;
+                first_y = y;
             }
         }
     }
