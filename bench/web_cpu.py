@@ -106,14 +106,6 @@ def x_server_pid():
     web.fail('no Xvfb started beside this script: run it through scripts/web_cpu.sh')
 
 
-def floor_site(site, floor_js, floor_wasm, into):
-    """The game's site with the floor's program in the game's place."""
-    shutil.copytree(site, into)
-    shutil.copy(floor_js, os.path.join(into, 'vasteron.js'))
-    shutil.copy(floor_wasm, os.path.join(into, 'vasteron.wasm'))
-    return into
-
-
 def page_round(name, folder, scene, seconds, tools, x_server):
     site = web.Site(folder)
     browser = web.start_browser(name)
@@ -175,7 +167,7 @@ def main():
     scratch = tempfile.mkdtemp(prefix='vasteron-floor-')
     failed = []
     try:
-        floor = floor_site(site, floor_js, floor_wasm, os.path.join(scratch, 'site'))
+        floor = web.site_with_program(site, floor_js, floor_wasm, os.path.join(scratch, 'site'))
         rows = []
         for scene in ('rest', 'flying'):
             native = [per_frame(native_round(game, data, scene, seconds, x_server), seconds) for _ in range(rounds)]

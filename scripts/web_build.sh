@@ -47,11 +47,13 @@ fi
 cmake -S . -B "$out/paint" -DCMAKE_BUILD_TYPE=Release -DVASTERON_TESTS=OFF >/dev/null
 cmake --build "$out/paint" -j"$jobs" --target vasteron_data
 
-# The game, built against the library above, its site and its zip.
+# The game, built against the library above, its site and its zip; beside
+# them the programs the web tests and scripts/web_cpu.sh show in the game's
+# page in its place.
 emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DVASTERON_TESTS=OFF -DVASTERON_WERROR=ON \
   -DVASTERON_WEB_ALLEGRO="$allegro" -DVASTERON_PAINTED="$out/paint" >"$out/game-configure.log" 2>&1 ||
   { cat "$out/game-configure.log" >&2; exit 1; }
-cmake --build "$out/game" -j"$jobs" --target vasteron_web_zip
+cmake --build "$out/game" -j"$jobs" --target vasteron_web_zip vasteron_floor vasteron_depths
 rm -rf "$out/site"
 cp -a "$out/game/site" "$out/site"
 cp "$out"/game/vasteron-*-web.zip "$out"/

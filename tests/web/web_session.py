@@ -113,6 +113,15 @@ class Site:
         self.server.server_close()
 
 
+def site_with_program(site, program_js, program_wasm, into):
+    """A copy of the game's site in `into` with another program in the
+    game's place, shown in the game's own page."""
+    shutil.copytree(site, into)
+    shutil.copy(program_js, os.path.join(into, 'vasteron.js'))
+    shutil.copy(program_wasm, os.path.join(into, 'vasteron.wasm'))
+    return into
+
+
 # ---------------------------------------------------------------- the browsers
 
 
