@@ -129,14 +129,13 @@ def page_round(name, folder, scene, seconds, tools, x_server):
 def native_round(game, data, scene, seconds, x_server):
     process = subprocess.Popen([game], cwd=data, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        web.wait_until(web.BROWSER_START_S, "the Linux game's window", lambda: subprocess.run(
-            ['xdotool', 'search', '--onlyvisible', '--pid', str(process.pid)], stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL).returncode == 0)
+        window = web.wait_until(web.BROWSER_START_S, "the Linux game's window", lambda: subprocess.run(
+            ['xdotool', 'search', '--onlyvisible', '--pid', str(process.pid)], stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL, text=True).stdout.split()[:1])[0]
         time.sleep(2)
         if scene == 'flying':
-            subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(process.pid), 'windowactivate',
-                            '--sync', 'keydown', 'Up', 'keydown', 's'], stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
+            subprocess.run(['xdotool', 'windowactivate', '--sync', window, 'keydown', 'Up', 'keydown', 's'],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
             time.sleep(1)
         spent = measure(seconds, x_server)
         return {'game': spent['other'], 'x': spent['x']}
