@@ -4,7 +4,9 @@
 #   scripts/deps.sh test   that, plus the test, benchmark and packaging tools
 #   scripts/deps.sh windows   what cross-building for Windows and its tests under Wine need
 #   scripts/deps.sh web    what building the game for a web page needs
-#   scripts/deps.sh browsers   that, plus the browsers and their automation for its tests
+#   scripts/deps.sh chromium|webkit|firefox   that, plus the browser, its
+#                          automation and the tools of the web tests in it
+#   scripts/deps.sh browsers   all three browsers' sets
 # Uses sudo when not run as root. Installs nothing when all is present.
 #
 # Where releases name a thing differently, its names are written a|b, the
@@ -34,21 +36,28 @@ windows=("${play[@]}" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 patch
 # The web build: Debian's Emscripten, with patch and zip; the painter builds
 # natively from the play set.
 web=("${play[@]}" emscripten patch zip)
-# Its tests: each browser with its own automation (Chromium's driver,
-# WebKitGTK's driver and its MiniBrowser, Firefox's WebDriver BiDi through
-# Python's websocket), Selenium for the first two, Xvfb to show them, openbox
-# to focus them, setxkbmap for another keyboard layout, xdotool to type and
-# click, xmessage for another program's window, unzip to look in the zip.
-browsers=("${web[@]}" chromium chromium-driver webkit2gtk-driver firefox-esr python3 python3-selenium
-          python3-websocket xvfb xdotool x11-xkb-utils x11-utils openbox unzip)
+# Its tests in each browser, driven through the browser's own automation:
+# Chromium's driver and WebKitGTK's driver (with its MiniBrowser) through
+# Selenium, Firefox's WebDriver BiDi through Python's websocket; beside them
+# Xvfb to show them, openbox to focus them, setxkbmap for another keyboard
+# layout, xdotool to type and click, xmessage for another program's window,
+# unzip to look in the zip. A release may lack a browser's package for a
+# while: each browser's set is installed alone.
+web_tests=("${web[@]}" python3 xvfb xdotool x11-xkb-utils x11-utils openbox unzip)
+chromium=("${web_tests[@]}" chromium chromium-driver python3-selenium)
+webkit=("${web_tests[@]}" webkit2gtk-driver python3-selenium)
+firefox=("${web_tests[@]}" firefox-esr python3-websocket)
 
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;
   test) wanted=("${test[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
   web) wanted=("${web[@]}") ;;
-  browsers) wanted=("${browsers[@]}") ;;
-  *) echo "usage: $0 play|test|windows|web|browsers" >&2; exit 2 ;;
+  chromium) wanted=("${chromium[@]}") ;;
+  webkit) wanted=("${webkit[@]}") ;;
+  firefox) wanted=("${firefox[@]}") ;;
+  browsers) wanted=("${chromium[@]}" "${webkit[@]}" "${firefox[@]}") ;;
+  *) echo "usage: $0 play|test|windows|web|chromium|webkit|firefox|browsers" >&2; exit 2 ;;
 esac
 
 installed() {

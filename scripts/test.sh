@@ -38,21 +38,28 @@ else
 fi
 
 # The game in a web page, built with Debian's Emscripten, and its tests in
-# Chromium, WebKitGTK and Firefox, where those can be installed.
-if scripts/deps.sh browsers; then
+# each of Chromium, WebKitGTK and Firefox that can be installed here.
+web_build="" web_browsers=""
+if scripts/deps.sh web; then
   started=$SECONDS
   scripts/web_build.sh >/dev/null ||
     { echo "FAIL: the web build; the library's own logs are build/web/allegro-*.log" >&2; exit 1; }
   echo "The web site is built, in $(( SECONDS - started )) s: build/web/site/ and build/web/$(cd build/web && ls vasteron-*-web.zip)"
   web_build=$PWD/build/web
+  for browser in chromium webkit firefox; do
+    if scripts/deps.sh "$browser"; then
+      web_browsers+="${web_browsers:+;}$browser"
+    else
+      echo "SKIP: the web tests in $browser: it or its automation cannot be installed here"
+    fi
+  done
 else
-  echo "SKIP: the web tests: Emscripten or the browsers cannot be installed here"
-  web_build=""
+  echo "SKIP: the web tests: Emscripten cannot be installed here"
 fi
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASTERON_WERROR=ON \
   -DVASTERON_WINDOWS_BUILD="$windows_build" -DVASTERON_LINUX_BUILD="$linux_build" \
-  -DVASTERON_WEB_BUILD="$web_build" >/dev/null
+  -DVASTERON_WEB_BUILD="$web_build" -DVASTERON_WEB_BROWSERS="$web_browsers" >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 

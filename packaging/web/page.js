@@ -120,7 +120,15 @@
   function start(program, binary) {
     window.Module = {
       canvas: canvas,
-      wasmBinary: binary,
+      // The program's bytes, fetched above, made the runtime's module here
+      // (every Emscripten asks for it so).
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(binary, imports).then(
+          (made) => receive(made.instance, made.module),
+          (error) => say('Vasteron cannot start: vasteron.wasm is no program for this browser (' + error.message + ')',
+                         true, 'Try again'));
+        return {};
+      },
       noInitialRun: true,
       // The game's own words, when it cannot start.
       showMessage: (text) => say(text, false),
