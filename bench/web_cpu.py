@@ -107,10 +107,8 @@ def x_server_pid():
 
 
 def page_round(name, folder, scene, seconds, tools, x_server):
-    site = web.Site(folder)
-    browser = web.start_browser(name)
-    page = web.Page(browser, tools)
-    try:
+    with web.game_page(name, folder, tools) as page:
+        site, browser = page.site, page.browser
         browser.open(site.root)
         web.wait_until(web.FIRST_FRAME_S, 'the page to start its program',
                        lambda: (browser.evaluate('document.getElementById("panel").hidden'), page.words()))
@@ -120,10 +118,6 @@ def page_round(name, folder, scene, seconds, tools, x_server):
             browser.key('down', 's')
             time.sleep(1)
         return measure(seconds, x_server)
-    finally:
-        page.close()
-        browser.close()
-        site.close()
 
 
 def native_round(game, data, scene, seconds, x_server):
@@ -210,8 +204,4 @@ def main():
 
 
 if __name__ == '__main__':
-    try:
-        main()
-    except web.Failure as failure:
-        print(f'FAIL: {failure}', file=sys.stderr)
-        sys.exit(1)
+    web.run(main)

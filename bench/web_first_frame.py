@@ -53,8 +53,4 @@ def main():
 
 
 if __name__ == '__main__':
-    try:
-        main()
-    except web.Failure as failure:
-        print(f'FAIL: {failure}', file=sys.stderr)
-        sys.exit(1)
+    web.run(main)

@@ -27,10 +27,8 @@ SCROLLED = '[window.scrollX, window.scrollY, document.scrollingElement.scrollLef
 
 def test(name, site_folder, tools):
     done = []
-    site = web.Site(site_folder)
-    browser = web.start_browser(name)
-    page = web.Page(browser, tools)
-    try:
+    with web.game_page(name, site_folder, tools) as page:
+        site, browser = page.site, page.browser
         browser.open(site.root)
         page.await_first_frame()
 
@@ -82,10 +80,6 @@ def test(name, site_folder, tools):
             web.fail(f'the game\'s keys scrolled the page to {scrolled}')
         done.append(f'{len(heard)} key events of the game, none acted on by the browser, the page unscrolled')
         return '; '.join(done)
-    finally:
-        page.close()
-        browser.close()
-        site.close()
 
 
 if __name__ == '__main__':

@@ -16,10 +16,8 @@ MOST_FPS = 72
 
 
 def test(name, site_folder, tools):
-    site = web.Site(site_folder)
-    browser = web.start_browser(name)
-    page = web.Page(browser, tools)
-    try:
+    with web.game_page(name, site_folder, tools) as page:
+        site, browser = page.site, page.browser
         browser.open(site.root)
         page.await_first_frame()
         first, first_at, first_took = page.timed_shot()
@@ -35,10 +33,6 @@ def test(name, site_folder, tools):
         if fastest < LEAST_FPS or slowest > MOST_FPS:
             web.fail(f'{said}, outside {LEAST_FPS} to {MOST_FPS}')
         return said
-    finally:
-        page.close()
-        browser.close()
-        site.close()
 
 
 if __name__ == '__main__':

@@ -17,11 +17,9 @@ SHIP_BOX = '370,245,60,60'
 
 
 def test(name, site_folder, tools):
-    site = web.Site(site_folder)
-    browser = web.start_browser(name)
-    page = web.Page(browser, tools)
-    key = browser.key
-    try:
+    with web.game_page(name, site_folder, tools) as page:
+        site, browser = page.site, page.browser
+        key = browser.key
         browser.open(site.root)
         page.await_first_frame()
         seen = []
@@ -95,10 +93,6 @@ def test(name, site_folder, tools):
             acts(turn, 'the ship turning', turned)
             key('up', turn)
         return 'each key acts while held: ' + ' '.join(seen)
-    finally:
-        page.close()
-        browser.close()
-        site.close()
 
 
 if __name__ == '__main__':

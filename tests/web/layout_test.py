@@ -28,10 +28,8 @@ def press(keysym, seconds=0.15):
 
 def test(name, site_folder, tools):
     subprocess.run(['setxkbmap', 'fr'], check=True)
-    site = web.Site(site_folder)
-    browser = web.start_browser(name)
-    page = web.Page(browser, tools)
-    try:
+    with web.game_page(name, site_folder, tools) as page:
+        site, browser = page.site, page.browser
         browser.open(site.root)
         page.await_first_frame()
         page.click_into()
@@ -50,10 +48,6 @@ def test(name, site_folder, tools):
         if ['a', 'KeyQ'] not in heard or ['q', 'KeyA'] not in heard:
             web.fail(f'the browser did not report a French layout: it heard {json.dumps(heard)}')
         return 'on a French keyboard the key labelled A hides the labels, the one labelled Q does nothing'
-    finally:
-        page.close()
-        browser.close()
-        site.close()
 
 
 if __name__ == '__main__':

@@ -22,28 +22,20 @@ def loaded(name, site_folder, tools, refused, start, prepare=None, **browser_opt
     """The page served with `refused`'s files refused, in a browser made
     ready by `prepare` (when given), and what it says: it must begin with
     `start`."""
-    site = web.Site(site_folder, refused)
-    browser = web.start_browser(name, **browser_options)
-    page = web.Page(browser, tools)
-    try:
+    with web.game_page(name, site_folder, tools, refused, **browser_options) as page:
+        site, browser = page.site, page.browser
         if prepare:
             prepare(browser)
         browser.open(site.root)
         what = f'the page to say what stands in the way, beginning "{start.format(root=site.root)}"'
         words_of(page, what, start.format(root=site.root))
         return page.words()
-    finally:
-        page.close()
-        browser.close()
-        site.close()
 
 
 def test(name, site_folder, tools):
     done = []
-    site = web.Site(site_folder)
-    browser = web.start_browser(name)
-    page = web.Page(browser, tools)
-    try:
+    with web.game_page(name, site_folder, tools) as page:
+        site, browser = page.site, page.browser
         browser.open(site.root)
         page.await_first_frame()
         browser.key('down', 'Escape')
@@ -75,10 +67,6 @@ def test(name, site_folder, tools):
             done.append('opened from its folder it says: ' + words)
         else:
             done.append('opened from its folder it plays')
-    finally:
-        page.close()
-        browser.close()
-        site.close()
 
     loaded(name, site_folder, tools, {'data/Star_Types.bmp': 404},
            'cannot load Star_Types.bmp: file is missing from {root}data')

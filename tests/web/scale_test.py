@@ -17,10 +17,8 @@ PLACED = ('(() => { const r = document.getElementById("screen").getBoundingClien
 
 
 def test(name, site_folder, tools):
-    site = web.Site(site_folder)
-    browser = web.start_browser(name, *WINDOW)
-    page = web.Page(browser, tools)
-    try:
+    with web.game_page(name, site_folder, tools, width=WINDOW[0], height=WINDOW[1]) as page:
+        site, browser = page.site, page.browser
         browser.open(site.root)
         width, height, ratio, left, top, shown_width, shown_height, scroll_width, scroll_height = \
             browser.evaluate(PLACED)
@@ -39,10 +37,6 @@ def test(name, site_folder, tools):
         web.wait_until(web.FIRST_FRAME_S, f'the flight view at the start, each of its pixels {scale} x {scale} alike',
                        lambda: page.view_is('1'))
         return f'the canvas shown at {scale} of the screen\'s pixels to each of its own, crisp and centred'
-    finally:
-        page.close()
-        browser.close()
-        site.close()
 
 
 if __name__ == '__main__':

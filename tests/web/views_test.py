@@ -11,10 +11,8 @@ import web_session as web
 
 
 def test(name, site_folder, tools):
-    site = web.Site(site_folder)
-    browser = web.start_browser(name)
-    page = web.Page(browser, tools)
-    try:
+    with web.game_page(name, site_folder, tools) as page:
+        site, browser = page.site, page.browser
         browser.open(site.root)
         page.await_first_frame()
         page.await_view('1', 'the flight view at the start')
@@ -43,10 +41,6 @@ def test(name, site_folder, tools):
 
         web.wait_until(web.SHOWN_S, 'the canvas flying after Up, as the same flight drawn headless', flying)
         return 'every view matches the Linux frame at 24 bits: the start, the scanner, both maps, and flying'
-    finally:
-        page.close()
-        browser.close()
-        site.close()
 
 
 if __name__ == '__main__':

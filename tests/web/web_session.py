@@ -14,6 +14,7 @@ runs out; a test fails with one line on standard error.
 """
 
 import base64
+import contextlib
 import functools
 import http.server
 import inspect
@@ -343,11 +344,13 @@ def start_browser(name, width=1024, height=768, chromium_arguments=(), firefox_p
 
 
 class Page:
-    """The game's page in a browser, and the tests' own tools that judge it."""
+    """The game's page in a browser, the site it comes from, and the tests'
+    own tools that judge it."""
 
-    def __init__(self, browser, tools):
+    def __init__(self, browser, tools, site=None):
         self.browser = browser
         self.tools = tools
+        self.site = site
         self.scratch = tempfile.mkdtemp(prefix='vasteron-web-')
         self.shots = 0
 
@@ -461,6 +464,21 @@ class Page:
         wait_until(SHOWN_S, what, lambda: self.view_is(keys))
 
 
+@contextlib.contextmanager
+def game_page(name, site_folder, tools, refused=None, **browser_options):
+    """The site served (with `refused`'s files refused), the browser `name`
+    started (with `browser_options`), and the Page of the two, all ended
+    on leaving, however it is left."""
+    with contextlib.ExitStack() as ending:
+        site = Site(site_folder, refused)
+        ending.callback(site.close)
+        browser = start_browser(name, **browser_options)
+        ending.callback(browser.close)
+        page = Page(browser, tools, site)
+        ending.callback(page.close)
+        yield page
+
+
 def tools_from(arguments):
     """The tools a test judges with, from NAME=PATH arguments."""
     tools = {}
@@ -468,6 +486,15 @@ def tools_from(arguments):
         name, _, path = argument.partition('=')
         tools[name] = path
     return tools
+
+
+def run(main):
+    """Runs a measuring script's `main`; a failure ends it in one line."""
+    try:
+        main()
+    except Failure as failure:
+        print(f'FAIL: {failure}', file=sys.stderr)
+        sys.exit(1)
 
 
 def main(test):
