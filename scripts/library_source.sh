@@ -3,6 +3,7 @@
 # Sourced by the builds that make the library themselves:
 #   source scripts/library_source.sh
 #   fetch_library_source OUT    # sets tarball, the path of the upstream tarball
+#   unpack_mended_source OUT PATCH...   # the tree in OUT/allegro-source, mended
 # OUT is the build's own folder: apt's private configuration goes under
 # OUT/apt, the tarball and its .dsc under OUT/source, kept for the next run.
 
@@ -57,4 +58,17 @@ fetch_source() {
   [ "$(stat -c %s "$source_dir/$orig_name.part")" = "$orig_size" ] || { echo "$orig_name: wrong size" >&2; return 1; }
   mv "$source_dir/$dsc_name.part" "$source_dir/$dsc_name"
   mv "$source_dir/$orig_name.part" "$source_dir/$orig_name"
+}
+
+# The upstream tree made anew in OUT/allegro-source from the tarball
+# fetch_library_source found, mended with each PATCH in turn.
+unpack_mended_source() {
+  local out=$1 patch_file
+  shift
+  rm -rf "$out/allegro-source"
+  mkdir -p "$out/allegro-source"
+  tar -xzf "$tarball" -C "$out/allegro-source" --strip-components=1
+  for patch_file in "$@"; do
+    patch -d "$out/allegro-source" -p1 --quiet --forward <"$patch_file"
+  done
 }

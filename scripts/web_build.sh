@@ -30,12 +30,8 @@ stamp=$( { cat "$tarball" "${patches[@]}" packaging/web/library/CMakeLists.txt; 
          sha256sum | cut -d' ' -f1)
 if [ "$(cat "$allegro/stamp" 2>/dev/null)" != "$stamp" ]; then
   echo "Building the library for the web ($emscripten)"
-  rm -rf "$allegro" "$out/allegro-source" "$out/allegro-build"
-  mkdir -p "$out/allegro-source"
-  tar -xzf "$tarball" -C "$out/allegro-source" --strip-components=1
-  for p in "${patches[@]}"; do
-    patch -d "$out/allegro-source" -p1 --quiet --forward <"$p"
-  done
+  rm -rf "$allegro" "$out/allegro-build"
+  unpack_mended_source "$out" "${patches[@]}"
   emcmake cmake -S packaging/web/library -B "$out/allegro-build" -DCMAKE_BUILD_TYPE=Release \
     -DALLEGRO_SOURCE="$out/allegro-source" -DCMAKE_INSTALL_PREFIX="$allegro" >"$out/allegro-configure.log" 2>&1
   cmake --build "$out/allegro-build" -j"$jobs" >"$out/allegro-build.log" 2>&1

@@ -23,12 +23,8 @@ allegro=$out/allegro
 stamp=$(cat "$tarball" "${patches[@]}" "$toolchain" | sha256sum | cut -d' ' -f1)
 if [ "$(cat "$allegro/stamp" 2>/dev/null)" != "$stamp" ]; then
   echo "Building the library for Windows"
-  rm -rf "$allegro" "$out/allegro-source" "$out/allegro-build"
-  mkdir -p "$out/allegro-source"
-  tar -xzf "$tarball" -C "$out/allegro-source" --strip-components=1
-  for p in "${patches[@]}"; do
-    patch -d "$out/allegro-source" -p1 --quiet --forward <"$p"
-  done
+  rm -rf "$allegro" "$out/allegro-build"
+  unpack_mended_source "$out" "${patches[@]}"
   # The library alone: no shared library, add-ons, examples, tools, tests or docs.
   # Its CMakeLists asks for CMake 2.6, which CMake 4 (Debian testing's) no
   # longer accepts without being told the oldest policies it may take.
