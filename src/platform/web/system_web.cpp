@@ -65,8 +65,16 @@ void Wait_For_Helper_Thread(Helper_Thread *)
 
 namespace {
 
-// What the fetch came to; the bytes wait in the page until they are taken.
-enum Fetch_Outcome { FETCHED, FETCH_MISSING, FETCH_A_FOLDER, FETCH_TOO_LARGE, FETCH_REFUSED, FETCH_BROKEN };
+// What the fetch came to, by the numbers it returns; the bytes wait in the
+// page until they are taken.
+enum Fetch_Outcome {
+    FETCHED = 0,
+    FETCH_MISSING = 1,
+    FETCH_A_FOLDER = 2,
+    FETCH_TOO_LARGE = 3,
+    FETCH_REFUSED = 4,
+    FETCH_BROKEN = 5,
+};
 
 // Fetches data/NAME; the size fetched into *size, or the reason into `detail`.
 EM_ASYNC_JS(int, Fetch_Data_File, (const char *name, double size_limit, double *size, char *detail, int detail_size), {
@@ -141,9 +149,10 @@ Data_File_Reading Read_Data_File(const char *name, int64_t size_limit, std::vect
         return {DATA_FILE_TOO_LARGE, ""};
     case FETCH_REFUSED:
         return {DATA_FILE_CANNOT_OPEN, Fetch_Detail};
-    default:
-        return {DATA_FILE_CANNOT_READ, Fetch_Detail};
+    case FETCH_BROKEN:
+        break;
     }
+    return {DATA_FILE_CANNOT_READ, Fetch_Detail};
 }
 
 int64_t Data_File_Size(const char *)
