@@ -129,16 +129,17 @@ trap end_session EXIT
 
 # ---------------------------------------------------------------- the X server
 
-# Starts Xvfb on a free display at the given depth and exports DISPLAY.
+# Starts Xvfb on a free display at the given depth, its screen 1024 x 768 or
+# SIZE (WIDTHxHEIGHT), and exports DISPLAY.
 # -noreset: by default the server resets whenever its last client leaves, and
 # hangs up on anyone connecting meanwhile. Each `xdotool search` below is such
 # a client, and a game slow to start (under valgrind, say) connected in that
 # moment and ended with "no display could be opened".
 start_x() {
-  local depth=$1
+  local depth=$1 size=${2:-1024x768}
   # A new file for each server: the last one's number must not be read as this one's.
   rm -f "$work/display"
-  Xvfb -displayfd 1 -noreset -screen 0 1024x768x"$depth" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 1 -noreset -screen 0 "$size"x"$depth" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   # The number is written once the server takes connections.
   wait_until "$X_START_S" "Xvfb to take connections" x_started
@@ -167,13 +168,14 @@ stop_x() {
 # ---------------------------------------------------------------- the window manager
 
 # Starts openbox on the display and waits till it manages windows, or fails
-# when it ends first. It announces itself on the root window before it is
+# when it ends first; with RC_XML, configured by that file instead of the
+# desktop's own configuration. It announces itself on the root window before it is
 # ready: a window mapped in between was never shown, and the library waits
 # for ever for it to appear. Its start-up command runs once it is ready.
 # end_session ends it.
 start_openbox() {
   rm -f "$work/openbox_ready"
-  openbox --sm-disable --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
+  openbox --sm-disable ${1:+--config-file "$1"} --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
   openbox_pid=$!
   wait_until 10 "openbox to manage windows" openbox_ready
 }

@@ -29,11 +29,6 @@ run_until_box_closed() {
   tr -d '\r' <"$work/game.err.crlf" >"$work/game.err"
 }
 
-# Windows's name for a folder of this machine under Wine: drive Z: is the root.
-windows_name() {
-  echo "Z:$1" | tr / '\\'
-}
-
 # Checks that the game, started in FOLDER without its data, names the font
 # missing from that folder, as Windows spells it, and says what to do, on
 # standard error and in the box alike, and ends with 255.
