@@ -234,6 +234,16 @@ shown_number() {
     "$read_debug_text" "$work/corner.bmp" "$game_dir/info_font_1.pcx" "$1"
 }
 
+# Whether the game's window shows, pixel for pixel, the frame the Linux game
+# draws headless after KEYS, as frame_match names them: at 32 bits, as the
+# game draws on a 24-bit X screen. The caller names frame_match and the
+# Linux game's data folder in frame_match and data.
+shows_view() {
+  shot "$work/view.png"
+  convert "$work/view.png" -crop "$(client_area)" +repage BMP3:"$work/view.bmp"
+  "$frame_match" "$work/view.bmp" "$data" "$1" 32 >/dev/null 2>&1
+}
+
 # The window's drawing area as seen on the root: "WIDTHxHEIGHT+X+Y".
 client_area() {
   need_helper "$read_window" read_window VASTERON_READ_WINDOW
