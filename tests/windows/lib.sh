@@ -134,6 +134,14 @@ windows_name() {
   echo "Z:$1" | tr / '\\'
 }
 
+# This machine's name for a file or folder that Windows names NAME under
+# Wine: the drive's letter as the prefix's dosdevices folder maps it.
+unix_name() {
+  local name=$1 drive
+  drive=$(printf '%s' "${name:0:1}" | tr '[:upper:]' '[:lower:]')
+  printf '%s\n' "$WINEPREFIX/dosdevices/$drive:$(printf '%s' "${name:2}" | tr '\\' /)"
+}
+
 # Shows a Wine virtual desktop named NAME of WIDTHxHEIGHT, as a screen of
 # that size, or a larger one at a display scale, shows a program that does
 # not know the scale; run_in_desktop runs programs in it. Sets desktop_wid,

@@ -287,7 +287,7 @@ const char *How_To_Start_In_Data_Folder()
     if (Started_In_Temporary_Folder())
         return "Windows started vasteron.exe from inside its zip, alone in a temporary folder: "
                "extract the zip first (right-click it, Extract All), then double-click vasteron.exe "
-               "in the folder extracted.";
+               "in the extracted folder.";
     return "keep its eleven data files beside vasteron.exe and start it with a double-click, "
            "which starts it in its own folder.";
 }
