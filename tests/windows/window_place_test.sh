@@ -14,7 +14,7 @@ need_windows_helper window_place
 need_windows_helper message_box
 
 # Transcribed from what the game is to say, not read from it.
-too_small="Vasteron cannot start: the desktop is 800 x 600, too small for its 800 x 600 window and its title bar; a smaller display scale (Settings, Display, Scale) gives it room"
+too_small="Vasteron cannot start: the desktop is 800 x 600, too small for its 800 x 600 window and its title bar; a smaller display scale (Settings, System, Display, Scale) gives it room"
 
 # An X screen with room for the larger desktop whole.
 start_x 24 1280x1024

@@ -95,7 +95,7 @@ bool Desktop_Too_Small(int width, int height, char *why, int size)
         return false;
     std::snprintf(why, static_cast<std::size_t>(size),
                   "Vasteron cannot start: the desktop is %d x %d, too small for its %d x %d window and its "
-                  "title bar; a smaller display scale (Settings, Display, Scale) gives it room",
+                  "title bar; a smaller display scale (Settings, System, Display, Scale) gives it room",
                   GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), width, height);
     return true;
 }
