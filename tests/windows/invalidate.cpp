@@ -9,15 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "window_titled.h"
+
 int main(int argc, char **argv)
 {
     if (argc != 3)
         return 1;
-    const HWND window = FindWindowA(nullptr, argv[1]);
-    if (!window) {
-        std::fprintf(stderr, "no window titled %s\n", argv[1]);
+    const HWND window = Window_Titled(argv[1]);
+    if (!window)
         return 1;
-    }
     const DWORD ms = static_cast<DWORD>(std::atoi(argv[2]) * 1000);
     const DWORD since = GetTickCount();
     for (int box = 0; GetTickCount() - since < ms; box++) {

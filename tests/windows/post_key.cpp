@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "window_titled.h"
+
 namespace {
 
 // A key message's lparam: one press, the key's scancode, and whether it is
@@ -25,11 +27,9 @@ int main(int argc, char **argv)
 {
     if (argc != 5)
         return 1;
-    const HWND window = FindWindowA(nullptr, argv[1]);
-    if (!window) {
-        std::fprintf(stderr, "no window titled %s\n", argv[1]);
+    const HWND window = Window_Titled(argv[1]);
+    if (!window)
         return 1;
-    }
     UINT vkey, scancode;
     bool extended;
     if (std::strcmp(argv[2], "up") == 0) {

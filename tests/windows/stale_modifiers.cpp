@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+#include "window_titled.h"
+
 namespace {
 
 constexpr DWORD KEY_WAIT_MS = 10000;
@@ -77,11 +79,9 @@ int main(int argc, char **argv)
 {
     if (argc != 2)
         return 1;
-    const HWND game = FindWindowA(nullptr, argv[1]);
-    if (!game) {
-        std::fprintf(stderr, "no window titled %s\n", argv[1]);
+    const HWND game = Window_Titled(argv[1]);
+    if (!game)
         return 1;
-    }
 
     WNDCLASSW own_class{};
     own_class.lpfnWndProc = Own_Window;

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include "window_titled.h"
+
 namespace {
 
 void Print(const char *what, const RECT &box)
@@ -22,11 +24,9 @@ int main(int argc, char **argv)
 {
     if (argc != 2)
         return 1;
-    const HWND window = FindWindowA(nullptr, argv[1]);
-    if (!window) {
-        std::fprintf(stderr, "no window titled %s\n", argv[1]);
+    const HWND window = Window_Titled(argv[1]);
+    if (!window)
         return 1;
-    }
     RECT outer, drawing, work;
     GetWindowRect(window, &outer);
     GetClientRect(window, &drawing);
