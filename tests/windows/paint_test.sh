@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Windows game under Wine with its window told again and again to paint
 # small parts of itself (invalidate.exe, a box of 8 x 8 pixels a millisecond)
-# while each view comes up, twice over: the window's paint and the game's
-# frames share one device context, and a frame sent while the paint has it
-# clipped would be cut to the box painted, the rest of a new view never
-# shown. Every view still matches, pixel for pixel, the frame the Linux game
+# while each view comes up, three times over: the window's paint and the
+# game's frames share one device context, and a frame sent while the paint
+# has it clipped would be cut to the box painted, the rest of a new view
+# never shown. Every view still matches, pixel for pixel, the frame the Linux game
 # composes headless after the same keys, and Escape ends the game with 0.
 # usage: paint_test.sh ZIP WINEPREFIX LINUX_DATA_DIR FRAME_MATCH
 source "$(dirname "$0")/lib.sh"
@@ -31,7 +31,7 @@ check() {   # name keys-held-before-the-shot
   wait_until 3 "the $name view, every pixel as the Linux game composes it" shows_view "$keys"
 }
 
-for round in 1 2; do
+for round in 1 2 3; do
   check flight 1
   check scanner s
   check near_map a2
