@@ -20,18 +20,19 @@ set -euo pipefail
 play=(cmake make g++ pkg-config liballegro4-dev libx11-dev libpng-dev)
 # Debian's own checkers of the package (lintian, appstream, desktop-file-utils,
 # groff, man-db), a window manager for the window's icon and close button
-# (openbox), the X extensions the key-to-screen timer uses, and mount
-# for the scratch root the package is installed into.
-test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils
+# (openbox), the X extensions the key-to-screen timer uses, setxkbmap for a
+# French keyboard, and mount for the scratch root the package is installed
+# into.
+test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils x11-xkb-utils
       libxtst-dev libxdamage-dev imagemagick valgrind clang libclang-rt-dev dpkg-dev file
       lintian appstream desktop-file-utils groff man-db openbox mount)
 
 # The Windows build: the MinGW-w64 cross compilers (the POSIX-thread flavour,
 # whose C++ runtime has std::thread), patch and zip; Wine, Xvfb, xdotool,
-# ImageMagick and unzip run and look at the game under Wine. Debian 12 and
+# setxkbmap, ImageMagick and unzip run and look at the game under Wine. Debian 12 and
 # 13 call the 64-bit Wine wine64; a release without that name may call it wine.
 windows=("${play[@]}" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 patch zip unzip
-         'wine64|wine' xvfb xdotool x11-utils imagemagick openbox)
+         'wine64|wine' xvfb xdotool x11-utils x11-xkb-utils imagemagick openbox)
 
 # The web build: Debian's Emscripten, with patch and zip; the painter builds
 # natively from the play set.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds Vasteron for 64-bit Windows and packs it for players:
-# build/windows/vasteron-<version>-windows-x64.zip. Installs what is missing,
+# build/windows/vasteron-<version>-windows-x64.zip, and beside it SHA256SUMS,
+# the zip's checksum. Installs what is missing,
 # fetches the library's upstream source from Debian's archive (and from
 # nowhere else), checks it against the source package's signed description,
 # mends it with the patches under packaging/windows/allegro/, and builds it
@@ -47,4 +48,7 @@ cmake -S . -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE
   -DVASTERON_PAINTED="$out/paint" >/dev/null
 cmake --build "$out/game" -j"$jobs" --target vasteron_windows_zip
 cp "$out"/game/vasteron-*-windows-x64.zip "$out"/
+# Beside it, its SHA-256 as sha256sum writes it, for a player to check the
+# download against: Get-FileHash in PowerShell, or certutil -hashfile.
+(cd "$out" && sha256sum vasteron-*-windows-x64.zip >SHA256SUMS)
 ls "$out"/vasteron-*-windows-x64.zip

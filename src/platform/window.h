@@ -25,6 +25,8 @@
 //   Name_Window(title)               the window made, not yet shown
 //   set_gfx_mode(...)                opens the window, through the screen
 //                                      drivers this system's side chooses
+//   Desktop_Too_Small(...)           only when it fails: the words for a
+//                                      desktop without the window's room
 //
 // Then, each frame, Send_To_Display() after the frame's copy to the screen.
 #pragma once
@@ -51,11 +53,20 @@ void Name_Window(const char *title);
 // The screen drivers set_gfx_mode() tries are no call: each side's window
 // file gives the library its list, or leaves the library's own.
 
+// Whether the desktop has too little room for a window whose drawing area is
+// `width` x `height` with the frame and title bar the system gives it; if so,
+// says so in `why` (`size` bytes), in a player's words. Asked once the window
+// could not be opened. X opens a window larger than its screen, so on Linux
+// the answer is no; so it is in a page, whose canvas is always the game's
+// size.
+bool Desktop_Too_Small(int width, int height, char *why, int size);
+
 // Sends what waits to the display at once, and waits till the display has
 // taken it: the screen's pixels may lie in memory the display reads from, and
 // must not change under a copy it has yet to make. Where the input comes over
 // the same connection, as on X, whatever the display sent meanwhile is taken
 // in too, keys and window messages, as the library's input thread would take
-// it later; elsewhere that thread alone takes it. Does nothing without a
-// display.
+// it later; elsewhere that thread alone takes it, and a key held down that the
+// system says is up is let go, as where the system showed another desktop
+// and its release went there. Does nothing without a display.
 void Send_To_Display();

@@ -75,7 +75,9 @@ void Open_Window(int64_t input_thread_slack_ns)
     set_color_depth(depth);
 
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, WINDOW_WIDTH, WINDOW_HEIGHT, 0, 0) != 0) {
-        char why[128];
+        char why[256];
+        if (Desktop_Too_Small(WINDOW_WIDTH, WINDOW_HEIGHT, why, sizeof why))
+            Exit_With_Message(why);
         std::snprintf(why, sizeof why, "Vasteron cannot open its %d x %d window", WINDOW_WIDTH, WINDOW_HEIGHT);
         Exit_With_Message(allegro_error[0] ? allegro_error : why);
     }

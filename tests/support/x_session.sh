@@ -129,8 +129,8 @@ trap end_session EXIT
 
 # ---------------------------------------------------------------- the X server
 
-# Starts Xvfb on a free display at the given depth (and size, 1024x768 unless
-# given) and exports DISPLAY.
+# Starts Xvfb on a free display at the given depth, its screen 1024 x 768 or
+# SIZE (WIDTHxHEIGHT), and exports DISPLAY.
 # -noreset: by default the server resets whenever its last client leaves, and
 # hangs up on anyone connecting meanwhile. Each `xdotool search` below is such
 # a client, and a game slow to start (under valgrind, say) connected in that
@@ -168,13 +168,14 @@ stop_x() {
 # ---------------------------------------------------------------- the window manager
 
 # Starts openbox on the display and waits till it manages windows, or fails
-# when it ends first. It announces itself on the root window before it is
+# when it ends first; with RC_XML, configured by that file instead of the
+# desktop's own configuration. It announces itself on the root window before it is
 # ready: a window mapped in between was never shown, and the library waits
 # for ever for it to appear. Its start-up command runs once it is ready.
 # end_session ends it.
 start_openbox() {
   rm -f "$work/openbox_ready"
-  openbox --sm-disable --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
+  openbox --sm-disable ${1:+--config-file "$1"} --startup "touch $work/openbox_ready" >"$work/openbox.log" 2>&1 &
   openbox_pid=$!
   wait_until 10 "openbox to manage windows" openbox_ready
 }

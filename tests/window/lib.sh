@@ -16,6 +16,27 @@ data_files() {
 # desktop's icon theme asks for them (written here, not read from the painter).
 ICON_SIZES="16 32 48 64 128 256"
 
+# The keys by their labels on a French keyboard (AZERTY), which the caller
+# has given the X server with setxkbmap fr before the game started: the key
+# labelled A lies where a US keyboard has Q, and the one labelled Q where it
+# has A. xdotool presses each by its label. VIEW_IS KEYS is the caller's
+# check that the window shows the frame the game composes headless after
+# KEYS, as frame_match names them: S puts the scanner labels on, A takes them
+# off, and Q, after S again, does nothing. Each view is looked at for at
+# most SECONDS, the time a screenshot takes on a busy machine.
+keys_follow_labels() {
+  local view_is=$1 seconds=3
+  hold s 0.2
+  wait_until "$seconds" "the key labelled S to put the scanner labels on" "$view_is" s
+  hold a 0.2
+  wait_until "$seconds" "the key labelled A, where a US keyboard has Q, to take the scanner labels off" "$view_is" sa
+  hold s 0.2
+  wait_until "$seconds" "the key labelled S to put the scanner labels on again" "$view_is" s
+  hold q 0.3
+  sleep 0.3
+  "$view_is" s || fail "the key labelled Q, where a US keyboard has A, took the scanner labels off"
+}
+
 # Whether a file holds exactly the given line, newline and all: the shell's
 # $(...) would drop a missing or doubled newline.
 holds_line() {

@@ -3,22 +3,27 @@
 # end comes:
 #   close    its window's close button, as openbox sends it (Alt+F4), which
 #            Wine hands the window as WM_CLOSE;
+#   alt_f4   Alt+F4 reaching the window itself, under an openbox with no key
+#            bindings, as Windows hands it to the game: the library's
+#            keyboard closes the window as its close button does;
 #   session  the session ending, as Windows tells each window at a log-off:
 #            WM_QUERYENDSESSION, then WM_ENDSESSION, sent by end_session.exe.
 # Either way it ends within a second with status 0, as after Escape, and says
 # nothing.
-# usage: end_request_test.sh close|session TRIES ZIP WINEPREFIX
+# usage: end_request_test.sh close|alt_f4|session TRIES ZIP WINEPREFIX
 source "$(dirname "$0")/lib.sh"
 mode=$1 tries=$2 zip=$3 prefix=$4
+openbox_rc=""
 
 case "$mode" in
   close) ;;
+  alt_f4) openbox_rc=$windows_helpers/openbox_without_keys.xml ;;
   session) need_windows_helper end_session ;;
   *) fail "unknown mode $mode" ;;
 esac
 
 start_x 24
-start_wine "$prefix"
+start_wine "$prefix" "$openbox_rc"
 unzip_game "$zip"
 slowest=0
 for try in $(seq "$tries"); do
@@ -27,7 +32,7 @@ for try in $(seq "$tries"); do
   hold Up 0.2   # flying, so the game is busy drawing when the end comes
   since=$(now_ms)
   case "$mode" in
-    close) xdotool key alt+F4 ;;
+    close | alt_f4) xdotool key alt+F4 ;;
     session) run_windows_helper end_session "$GAME_TITLE" >/dev/null ;;
   esac
   # Within a second, or it counts as a hang.

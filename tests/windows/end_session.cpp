@@ -7,15 +7,15 @@
 
 #include <cstdio>
 
+#include "window_titled.h"
+
 int main(int argc, char **argv)
 {
     if (argc != 2)
         return 1;
-    HWND window = FindWindowA(nullptr, argv[1]);
-    if (!window) {
-        std::fprintf(stderr, "no window titled %s\n", argv[1]);
+    const HWND window = Window_Titled(argv[1]);
+    if (!window)
         return 1;
-    }
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutA(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer)
         || !answer) {

@@ -23,14 +23,6 @@ start_wine "$prefix"
 unzip_game "$zip"
 
 
-# Whether the window shows, pixel for pixel, the frame the Linux game draws
-# headless after KEYS: at 32 bits, as the game draws on a 24-bit X screen.
-view_is() {
-  shot "$work/view.png"
-  convert "$work/view.png" -crop "$(client_area)" +repage BMP3:"$work/view.bmp"
-  "$frame_match" "$work/view.bmp" "$data" "$1" 32 >/dev/null 2>&1
-}
-
 # The ship's box of the window, to tell its heading by.
 ship_box() {
   import -display "$DISPLAY" -window "$wid" -crop 60x60+370+245 +repage rgb:- 2>/dev/null | md5sum
@@ -66,9 +58,9 @@ first_key() {
     Down) shown_within "$SHOWN_WITHIN_MS" "$since" "Down slowing the ship below 0" velocity_is_negative ;;
     Left|Right) shown_within "$SHOWN_WITHIN_MS" "$since" "$key turning the ship" ship_turned ;;
     c) shown_within "$SHOWN_WITHIN_MS" "$since" "C setting the frame count to 0" count_is_zero ;;
-    s) shown_within "$VIEW_SHOWN_WITHIN_MS" "$since" "S putting the scanner labels on" view_is s ;;
-    2) shown_within "$VIEW_SHOWN_WITHIN_MS" "$since" "2 showing the near map" view_is 2 ;;
-    3) shown_within "$VIEW_SHOWN_WITHIN_MS" "$since" "3 showing the far map" view_is 3 ;;
+    s) shown_within "$VIEW_SHOWN_WITHIN_MS" "$since" "S putting the scanner labels on" shows_view s ;;
+    2) shown_within "$VIEW_SHOWN_WITHIN_MS" "$since" "2 showing the near map" shows_view 2 ;;
+    3) shown_within "$VIEW_SHOWN_WITHIN_MS" "$since" "3 showing the far map" shows_view 3 ;;
     space)
       sleep 0.2
       xdotool keydown Up
@@ -79,14 +71,14 @@ first_key() {
       sleep 0.2
       xdotool keydown s
       sleep 0.5
-      view_is 1 || fail "A held: S put the scanner labels on"
+      shows_view 1 || fail "A held: S put the scanner labels on"
       xdotool keyup s ;;
     1)
       sleep 0.2
       xdotool keydown 3
-      shown_within "$VIEW_SHOWN_WITHIN_MS" "$(now_ms)" "1 and 3 held: the far map" view_is 3
+      shown_within "$VIEW_SHOWN_WITHIN_MS" "$(now_ms)" "1 and 3 held: the far map" shows_view 3
       xdotool keyup 3
-      shown_within "$VIEW_SHOWN_WITHIN_MS" "$(now_ms)" "1 held, 3 let go: the flight view again" view_is 1 ;;
+      shown_within "$VIEW_SHOWN_WITHIN_MS" "$(now_ms)" "1 held, 3 let go: the flight view again" shows_view 1 ;;
     Escape)
       wait_for_game "$GAME_END_S" "Escape, the first key, ending the game"
       xdotool keyup Escape

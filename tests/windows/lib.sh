@@ -78,9 +78,11 @@ need_windows_helper() {
 }
 
 # Starts openbox, as on a desktop (without a window manager Wine waits two
-# seconds for one at exit), and a wineserver of its own for the prefix, which serves
-# every Wine process of this test, on this X server alone.
+# seconds for one at exit), configured by OPENBOX_RC when given, and a
+# wineserver of its own for the prefix, which serves every Wine process of
+# this test, on this X server alone.
 start_wine() {
+  local openbox_rc=${2:-}
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
   # Wine reads the names of this machine's files in the locale's encoding:
   # UTF-8, as a desktop's is, so that a folder's letters reach the game.
@@ -95,7 +97,7 @@ start_wine() {
   exec {prefix_lock}>"$WINEPREFIX/vasteron-tests.lock"
   flock -w "$PREFIX_WAIT_S" "$prefix_lock" ||
     fail "waited $PREFIX_WAIT_S s for the Wine prefix $WINEPREFIX, which another run of the Windows tests holds"
-  start_openbox
+  start_openbox "$openbox_rc"
   "$WINESERVER" -f -p >"$work/wineserver.log" 2>&1 &
   wineserver_pid=$!
   # Taking connections before any program of the prefix starts, which would
@@ -124,6 +126,45 @@ run_windows_helper() {
   need_windows_helper "$name"
   timeout -k 5 40 "$WINE" "$helper_dir/$name.exe" "$@" 2>"$work/$name.err" | tr -d '\r'
   [ "${PIPESTATUS[0]}" = 0 ] || fail "$name.exe $*: $(tr -d '\r' <"$work/$name.err")"
+}
+
+# Windows's name for a file or folder of this machine under Wine: drive Z: is
+# the root.
+windows_name() {
+  echo "Z:$1" | tr / '\\'
+}
+
+# This machine's name for a file or folder that Windows names NAME under
+# Wine: the drive's letter as the prefix's dosdevices folder maps it.
+unix_name() {
+  local name=$1 drive
+  drive=$(printf '%s' "${name:0:1}" | tr '[:upper:]' '[:lower:]')
+  printf '%s\n' "$WINEPREFIX/dosdevices/$drive:$(printf '%s' "${name:2}" | tr '\\' /)"
+}
+
+# Shows a Wine virtual desktop named NAME of WIDTHxHEIGHT, as a screen of
+# that size, or a larger one at a display scale, shows a program that does
+# not know the scale; run_in_desktop runs programs in it. Sets desktop_wid,
+# its window on the X server.
+start_wine_desktop() {
+  local name=$1 size=$2
+  "$WINE" explorer /desktop="$name,$size" >/dev/null 2>&1 &
+  desktop_name=$name
+  wait_until "$WINDOW_S" "the Wine desktop $name shown" wine_desktop_shown
+}
+wine_desktop_shown() {
+  desktop_wid=$(xdotool search --onlyvisible --name "^$desktop_name - Wine desktop\$" 2>/dev/null | head -n1)
+  [ -n "$desktop_wid" ]
+}
+
+# Runs the Windows program PROGRAM (a path of this machine) with ARGS in the
+# Wine desktop start_wine_desktop showed, through the helper in_desktop,
+# with this shell's standard output, error and current folder.
+run_in_desktop() {
+  local program=$1
+  shift
+  need_windows_helper in_desktop
+  "$WINE" "$helper_dir/in_desktop.exe" "$desktop_name" "$(windows_name "$program")" "$@"
 }
 
 # Unzips the player's zip into the test's folder; sets game_dir, the folder
@@ -199,6 +240,16 @@ shown_number() {
   read -r x y < <(awk -F'[x+]' '{ print $3, $4 }' <<<"$(client_area)")
   "$grab_twice" "$work/corner.bmp" "$work/unused.bmp" 0 "$x" "$y" >/dev/null &&
     "$read_debug_text" "$work/corner.bmp" "$game_dir/info_font_1.pcx" "$1"
+}
+
+# Whether the game's window shows, pixel for pixel, the frame the Linux game
+# draws headless after KEYS, as frame_match names them: at 32 bits, as the
+# game draws on a 24-bit X screen. The caller names frame_match and the
+# Linux game's data folder in frame_match and data.
+shows_view() {
+  shot "$work/view.png"
+  convert "$work/view.png" -crop "$(client_area)" +repage BMP3:"$work/view.bmp"
+  "$frame_match" "$work/view.bmp" "$data" "$1" 32 >/dev/null 2>&1
 }
 
 # The window's drawing area as seen on the root: "WIDTHxHEIGHT+X+Y".

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows game under Wine, started without its data (in a folder of
-# ASCII letters, and in one of other letters and spaces), with a damaged data
-# file, or with a folder or a named pipe in a file's place: the message names
+# ASCII letters, in one of other letters and spaces, and in one of Cyrillic
+# and CJK letters and an emoji), with a damaged data file, or with a folder
+# or a named pipe in a file's place: the message names
 # the file (and, for a missing one, the folder it looked in as Windows spells
 # it, and what a Windows player does about it), it goes to standard error and
 # into a message box that reads the same, and once the box is closed the game
@@ -29,17 +30,13 @@ run_until_box_closed() {
   tr -d '\r' <"$work/game.err.crlf" >"$work/game.err"
 }
 
-# Windows's name for a folder of this machine under Wine: drive Z: is the root.
-windows_name() {
-  echo "Z:$1" | tr / '\\'
-}
-
 # Checks that the game, started in FOLDER without its data, names the font
-# missing from that folder, as Windows spells it, and says what to do, on
-# standard error and in the box alike, and ends with 255.
+# missing from that folder, as Windows spells it (WINDOWS_NAME when given),
+# and says what to do (HINT when given), on standard error and in the box
+# alike, and ends with 255.
 refused_from() {
-  local folder=$1 line
-  line="cannot load info_font_1.pcx: file is missing from $(windows_name "$folder")"
+  local folder=$1 line hint=${3:-$hint}
+  line="cannot load info_font_1.pcx: file is missing from ${2:-$(windows_name "$folder")}"
   run_until_box_closed "$folder"
   [ "$status" = 255 ] || fail "started in $folder, the game ended with status $status"
   [ "$(sed -n 1p "$work/game.err")" = "$line" ] || fail "standard error was: $(cat "$work/game.err")"
@@ -59,7 +56,7 @@ refused_with() {
   grep -qxF "$line" "$work/box" || fail "$what: the message box reads: $(cat "$work/box")"
 }
 
-# Started from folders without its data: one of ASCII letters, and one of
+# Started from folders without its data: one of ASCII letters, and two of
 # other letters and spaces, which the message must spell as Windows does.
 mkdir "$work/elsewhere"
 cp "$game/vasteron.exe" "$work/elsewhere/"
@@ -68,6 +65,23 @@ letters="$work/Spiele Ünd Sachen/Nur Exe ÄÖß"
 mkdir -p "$letters"
 cp "$game/vasteron.exe" "$letters/"
 refused_from "$letters"
+# Letters beyond Windows's Western code page: Cyrillic, CJK, and an emoji,
+# which Windows spells with two UTF-16 units.
+letters="$work/Игры 游戏 🚀/Только exe"
+mkdir -p "$letters"
+cp "$game/vasteron.exe" "$letters/"
+refused_from "$letters"
+# Started from inside the zip, as Explorer lets a player do: it copies
+# vasteron.exe alone into the user's temporary folder, in a folder named for
+# the zip, and starts it there. The game says to extract the zip first.
+need_windows_helper temp_folder
+temporary=$(run_windows_helper temp_folder)
+inside_zip="${temporary}Temp1_${zip##*/}\\$(basename "$game")"
+mkdir -p "$(unix_name "$inside_zip")"
+cp "$game/vasteron.exe" "$(unix_name "$inside_zip")/"
+refused_from "$(unix_name "$inside_zip")" "$inside_zip" \
+  "The game reads its data from the folder it starts in; Windows started vasteron.exe from inside its zip, alone in a temporary folder: extract the zip first (right-click it, Extract All), then double-click vasteron.exe in the extracted folder."
+rm -rf "$(unix_name "${temporary}Temp1_${zip##*/}")"
 
 # A sheet missing beside the others.
 mv "$game/Star_Types.bmp" "$work/"
@@ -88,4 +102,4 @@ refused_with "a folder" "cannot load Star_Types.bmp: is a folder, not a plain fi
 rmdir "$game/Star_Types.bmp"
 mkfifo "$game/Star_Types.bmp"
 refused_with "a named pipe" "cannot load Star_Types.bmp: is a named pipe, not a plain file"
-echo "PASS: the font missing from two folders, one of other letters, named as Windows spells them, and a missing, a truncated, a folder and a pipe data file; each box reads as standard error, closed, status 255"
+echo "PASS: the font missing from three folders, two of other letters, named as Windows spells them, and a missing, a truncated, a folder and a pipe data file; each box reads as standard error, closed, status 255"

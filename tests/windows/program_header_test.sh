@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 # (written here, not read from the program): 6.0 Vista, 6.1 7, 6.2 8, 10.0 10.
 NEWER_THAN_XP="
 CreateWaitableTimerExW 6.0
+CompareStringOrdinal 6.0
 GetTickCount64 6.0
 InitializeConditionVariable 6.0
 SleepConditionVariableCS 6.0

@@ -133,7 +133,13 @@ void Name_Window(const char *title)
     XUNLOCK();
 }
 
-// The screen drivers are the library's own: on X it opens its windowed one.
+// The screen drivers are the library's own: on X it opens its windowed one,
+// of any size: a screen smaller than the window shows part of it.
+
+bool Desktop_Too_Small(int, int, char *, int)
+{
+    return false;
+}
 
 void Send_To_Display()
 {

@@ -29,6 +29,12 @@ void Name_Window(const char *)
 
 // The screen drivers are the library's own: in a page, its web canvas.
 
+bool Desktop_Too_Small(int, int, char *, int)
+{
+    // The canvas is always the game's size; the page shows what room it has.
+    return false;
+}
+
 namespace {
 
 EM_JS(int, Page_Hidden, (void), {

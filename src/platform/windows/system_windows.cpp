@@ -250,8 +250,44 @@ bool Current_Folder(char *folder, int size)
     return WideCharToMultiByte(CP_UTF8, 0, wide, -1, folder, size, nullptr, nullptr) > 0;
 }
 
+namespace {
+
+// The folder's full name in `name` (`units` UTF-16 units with the end),
+// long names in place of their short 8.3 ones: a user's temporary folder
+// is often given as C:\Users\JOHNSM~1\..., and the game's folder as
+// Explorer made it.
+bool Long_Name(wchar_t *name, DWORD units)
+{
+    const DWORD got = GetLongPathNameW(name, name, units);
+    return got > 0 && got < units;
+}
+
+// Whether the current folder lies in the user's temporary folder, where
+// Explorer copies a program started from inside a zip, alone, to run it.
+bool Started_In_Temporary_Folder()
+{
+    wchar_t temporary[MOST_FOLDER_UNITS], current[MOST_FOLDER_UNITS];
+    const DWORD temporary_units = GetTempPathW(MOST_FOLDER_UNITS, temporary);
+    const DWORD current_units = GetCurrentDirectoryW(MOST_FOLDER_UNITS, current);
+    if (temporary_units == 0 || temporary_units >= MOST_FOLDER_UNITS || current_units == 0 ||
+        current_units >= MOST_FOLDER_UNITS || !Long_Name(temporary, MOST_FOLDER_UNITS) ||
+        !Long_Name(current, MOST_FOLDER_UNITS))
+        return false;
+    // The temporary folder's name ends with a backslash: a folder of its
+    // own name with more letters is not in it.
+    const int length = lstrlenW(temporary);
+    return lstrlenW(current) >= length &&
+           CompareStringOrdinal(current, length, temporary, length, TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
 const char *How_To_Start_In_Data_Folder()
 {
+    if (Started_In_Temporary_Folder())
+        return "Windows started vasteron.exe from inside its zip, alone in a temporary folder: "
+               "extract the zip first (right-click it, Extract All), then double-click vasteron.exe "
+               "in the extracted folder.";
     return "keep its eleven data files beside vasteron.exe and start it with a double-click, "
            "which starts it in its own folder.";
 }

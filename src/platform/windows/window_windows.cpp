@@ -1,7 +1,8 @@
 // The game's window on Windows, beyond what the library does: ending at once
 // when the system closes it, the icon and names it carries from the program
-// file, the one screen driver the library may open it with, and each frame
-// sent at once.
+// file, the one screen driver the library may open it with, the words for a
+// desktop too small for it, and each frame sent at once, the keys the system
+// says are up let go with it.
 #include "platform/window.h"
 
 #include <allegro.h>
@@ -75,11 +76,38 @@ BEGIN_GFX_DRIVER_LIST
     {GFX_GDI, &gfx_gdi, TRUE},
 END_GFX_DRIVER_LIST
 
+// The room on the desktop. Windows makes no window larger than the desktop
+// with the frame of a window that can be sized (SM_CXMAXTRACK and
+// SM_CYMAXTRACK), and a window for a drawing area of 800 x 600 with its
+// title bar takes more than a desktop of 800 x 600, as at a display scale of
+// 150 % on a screen of 1280 x 800. The desktop's size is the one the game
+// sees, the screen's pixels over the scale, as Windows shows a program that
+// does not know the scale.
+bool Desktop_Too_Small(int width, int height, char *why, int size)
+{
+    RECT outer = {0, 0, width, height};
+    const HWND window = win_get_window();
+    const DWORD style = window ? static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) : WS_OVERLAPPEDWINDOW;
+    if (!AdjustWindowRect(&outer, style, FALSE))
+        return false;
+    if (outer.right - outer.left <= GetSystemMetrics(SM_CXMAXTRACK) &&
+        outer.bottom - outer.top <= GetSystemMetrics(SM_CYMAXTRACK))
+        return false;
+    std::snprintf(why, static_cast<std::size_t>(size),
+                  "Vasteron cannot start: the desktop is %d x %d, too small for its %d x %d window and its "
+                  "title bar; a smaller display scale (Settings, System, Display, Scale) gives it room",
+                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), width, height);
+    return true;
+}
+
 // The GDI driver would send each frame's lines on a timer tick of its own, up
 // to 14 ms later; the game has it send them at once, right after the frame's
-// copy.
+// copy. The keys the system says are up are let go with each frame: a key
+// let go on the secure desktop of a UAC prompt, Ctrl+Alt+Del or Win+L never
+// tells the game's window.
 void Send_To_Display()
 {
     if (gfx_driver == &gfx_gdi)
         win_gdi_send_now();
+    win_let_go_of_keys_up();
 }
