@@ -149,21 +149,7 @@ fi
 game_name=${programs% plain}
 game_name=${game_name##* }
 
-busy_pids=()
-stop_busy() {
-  local pid
-  for pid in "${busy_pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  busy_pids=()
-}
-at_session_end stop_busy
-if [ "$busy" = 1 ]; then
-  for _ in $(seq "$(nproc)"); do
-    sh -c 'while :; do :; done' &
-    busy_pids+=($!)
-  done
-fi
+[ "$busy" = 1 ] && start_busy "$(nproc)"
 
 program_of() {
   case $1 in

@@ -111,6 +111,25 @@ at_session_end() {
   session_end_steps+=("$1")
 }
 
+# Starts COUNT busy processes beside the session, wherever the cores this
+# shell may use put them, as a busy machine has; end_session stops them.
+busy_pids=()
+start_busy() {
+  local _
+  for _ in $(seq "$1"); do
+    sh -c 'while :; do :; done' &
+    busy_pids+=($!)
+  done
+  at_session_end stop_busy
+}
+stop_busy() {
+  local pid
+  for pid in "${busy_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  busy_pids=()
+}
+
 # Ends all the session started: the game (a game stopped by a test takes the
 # signal once it goes on), the callers' own steps, openbox, the X server, and
 # removes the scratch folder. Runs when the caller's shell exits; a caller

@@ -24,19 +24,8 @@ fi
 
 source "$here/../support/x_session.sh"
 
-busy_pids=()
-stop_busy() {
-  local pid
-  for pid in "${busy_pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-}
-at_session_end stop_busy
 if [ -n "${WEB_BUSY_CORES:-}" ]; then
-  for core in ${WEB_BUSY_CORES//,/ }; do
-    taskset -c "$core" sh -c 'while :; do :; done' &
-    busy_pids+=($!)
-  done
+  start_busy "$(nproc)"
   echo "on cores $WEB_BUSY_CORES, each with a busy process beside"
 fi
 
