@@ -240,7 +240,8 @@ fail() { die "$*"; }
 trap 'end_session; end' EXIT
 g++ -O2 -o "$work/desktop_start" "$window_tests/desktop_start.cpp" >>"$log" 2>&1 \
   || die "the window tests' desktop_start does not build here"
-g++ -O2 -o "$work/picture_check" "$window_tests/picture_check.cpp" $(pkg-config --cflags --libs libpng) \
+g++ -O2 -o "$work/picture_check" "$window_tests/picture_check.cpp" "$window_tests/png_picture.cpp" \
+  $(pkg-config --cflags --libs libpng) \
   >>"$log" 2>&1 || die "the window tests' picture_check does not build here"
 g++ -O2 -o "$work/read_window" "$window_tests/read_window.cpp" $(pkg-config --cflags --libs x11 xpm) \
   >>"$log" 2>&1 || die "the window tests' read_window does not build here"
