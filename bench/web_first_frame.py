@@ -25,10 +25,11 @@ def first_frame_ms(name, site, tools):
 
         def lit():
             shot, at, _ = page.timed_shot()
-            return [shot, at] if page.lit(shot) else False
+            count = page.read_number(1, shot) if page.lit(shot) else None
+            return [count, at] if count is not None else False
 
-        shot, at = web.wait_until(web.FIRST_FRAME_S, 'the first frame', lit)
-        return (at - asked - int(page.number(1, shot)) / 70) * 1000
+        count, at = web.wait_until(web.FIRST_FRAME_S, 'the first frame', lit)
+        return (at - asked - int(count) / 70) * 1000
     finally:
         page.close()
         browser.close()

@@ -20,10 +20,10 @@ def test(name, site_folder, tools):
         site, browser = page.site, page.browser
         browser.open(site.root)
         page.await_first_frame()
-        first, first_at, first_took = page.timed_shot()
+        first, first_at, first_took = page.timed_number(1)
         time.sleep(HELD_S)
-        last, last_at, last_took = page.timed_shot()
-        frames = int(page.number(1, last)) - int(page.number(1, first))
+        last, last_at, last_took = page.timed_number(1)
+        frames = int(last) - int(first)
         span = last_at - first_at
         slack = (first_took + last_took) / 2
         slowest = frames / (span + slack)

@@ -33,7 +33,9 @@ def test(name, site_folder, tools):
 
         def flying():
             shot = page.shot()
-            velocity, x = page.number(2, shot), page.number(3, shot)
+            velocity, x = page.read_number(2, shot), page.read_number(3, shot)
+            if velocity is None or x is None:
+                return False, f'the debug text unreadable on {shot}'
             if float(velocity) <= 0:
                 web.fail(f'Up held for 0.3 s left the velocity at {velocity}')
             keys = f'up:{velocity}:{x}'

@@ -35,6 +35,8 @@ BROWSER_START_S = 60
 FIRST_FRAME_S = 30
 WORDS_S = 20
 SHOWN_S = 5
+# How many screenshots a line of the debug text is looked for on.
+READ_TRIES = 5
 
 # The keys as WebDriver names them: the special ones by their code points.
 KEYS = {
@@ -442,14 +444,30 @@ class Page:
         wait_until(SHOWN_S, 'the page to be shown again with its window',
                    lambda: (not self.browser.evaluate('document.hidden'), 'the page hidden'))
 
-    def number(self, line, path=None):
+    def read_number(self, line, path):
         """The number of the debug text's line (1 the frame count, 2 the
-        velocity, 3 x, 4 y) as the canvas shows it."""
-        path = path or self.shot()
+        velocity, 3 x, 4 y) on the screenshot at `path`; None when it cannot
+        be read there."""
         status, said = run_tool(self.tools['read_debug_text'], path, self.tools['font'], str(line))
-        if status != 0:
-            fail(f'no number read off line {line} of the debug text in {path}')
-        return said
+        return said if status == 0 else None
+
+    def timed_number(self, line):
+        """The number of the debug text's line as the canvas shows it, with
+        the moment and the time of the screenshot it was read off (as
+        timed_shot gives them). A browser's screenshot may catch the canvas
+        halfway through a frame's boxes (WebKitGTK, seldom, under load): a
+        line that cannot be read on one is read off the next, a few times
+        at most."""
+        for _ in range(READ_TRIES):
+            path, at, took = self.timed_shot()
+            value = self.read_number(line, path)
+            if value is not None:
+                return value, at, took
+        fail(f'no number read off line {line} of the debug text in {READ_TRIES} screenshots, the last {path}')
+
+    def number(self, line):
+        """The number of the debug text's line as the canvas shows it now."""
+        return self.timed_number(line)[0]
 
     def view_is(self, keys, path=None):
         """Whether the canvas shows, pixel for pixel, the frame the Linux game
