@@ -32,7 +32,10 @@ for try in $(seq "$tries"); do
   hold Up 0.2   # flying, so the game is busy drawing when the end comes
   since=$(now_ms)
   case "$mode" in
-    close | alt_f4) xdotool key alt+F4 ;;
+    # Held as a player holds them, longer than a frame: a tap of no time at
+    # all, under load, could reach the window's keyboard with Alt already
+    # let go, as F4 alone (1 in 10 or so on two busy cores).
+    close | alt_f4) xdotool keydown alt keydown F4; sleep 0.1; xdotool keyup F4 keyup alt ;;
     session) run_windows_helper end_session "$GAME_TITLE" >/dev/null ;;
   esac
   # Within a second, or it counts as a hang.
