@@ -17,7 +17,11 @@ mkdir -p "$out"
 # Emscripten's tools run on Node.js and load their modules from Debian's
 # folder of them, which a Node.js from elsewhere does not look in.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emscripten=$(emcc --version | head -n1)
+# The whole of its --version read, its first line kept: a reader that stopped
+# after one line could leave emcc writing the rest into a closed pipe, and it
+# then fails.
+emscripten=$(emcc --version)
+emscripten=${emscripten%%$'\n'*}
 
 # The library's upstream source, checked, under build/web/source/.
 source scripts/library_source.sh

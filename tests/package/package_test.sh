@@ -64,7 +64,11 @@ accepted='W: vasteron: appstream-metadata-validation-failed Problems reported by
 linted=0
 lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic \
   "$deb" >"$work/lintian.log" 2>&1 || linted=$?
-if grep -v '^running with root' "$work/lintian.log" | grep -vxF "$accepted" | grep -q .; then
+# Every line kept, none read by a reader that stops at the first: the grep
+# before it could then be writing into a closed pipe, and a long complaint
+# would pass.
+complaints=$(grep -v '^running with root' "$work/lintian.log" | grep -vxF "$accepted" || true)
+if [ -n "$complaints" ]; then
   fail "lintian: $(cat "$work/lintian.log")"
 fi
 [ "$linted" -eq 0 ] || grep -qxF "$accepted" "$work/lintian.log" || fail "lintian failed: $(cat "$work/lintian.log")"
