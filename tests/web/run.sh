@@ -32,5 +32,7 @@ fi
 start_x 24 "$screen"
 start_openbox
 status=0
-/usr/bin/python3 "$@" || status=$?
+# -B: no compiled copies of the scripts and their helpers left in the
+# source tree, which may be read-only and is no place for build output.
+/usr/bin/python3 -B "$@" || status=$?
 exit "$status"
