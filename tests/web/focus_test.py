@@ -11,10 +11,6 @@ import time
 
 import web_session as web
 
-# The test's own ear on the page's key events, after the game's: whether the
-# browser was kept from acting on each.
-LISTEN = ('(() => { window.keysHeard = []; window.addEventListener("keydown", '
-          '(e) => window.keysHeard.push([e.key, e.defaultPrevented])); return true; })()')
 # How long the page is hidden, and when in that time its count is read first.
 HIDDEN_S = 4
 WATCH_HIDDEN = ('(() => { window.countLine = {}; const canvas = document.getElementById("screen"); '
@@ -68,10 +64,11 @@ def test(name, site_folder, tools):
         # The keys are the game's, and the page stays where it is, in a
         # window smaller than the canvas.
         browser.resize(640, 480)
-        browser.evaluate(LISTEN)
+        # Whether the browser was kept from acting on each key.
+        page.listen_to_keys('key', 'defaultPrevented')
         for key in ('Down', 'Up', 'Left', 'Right', 'Space'):
             page.hold(key, 0.1)
-        heard = browser.evaluate('window.keysHeard')
+        heard = page.keys_heard()
         kept = {key for key, prevented in heard if not prevented}
         if not heard or kept:
             web.fail(f'the browser acted on keys of the game: {json.dumps(heard)}')

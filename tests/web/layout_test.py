@@ -14,10 +14,6 @@ import time
 
 import web_session as web
 
-# The test's own ear on the page's key events, beside the game's.
-LISTEN = ('(() => { window.keysHeard = []; window.addEventListener("keydown", '
-          '(e) => window.keysHeard.push([e.key, e.code])); return true; })()')
-
 
 def press(keysym, seconds=0.15):
     """Holds the key that gives `keysym` in the X server's layout."""
@@ -33,7 +29,7 @@ def test(name, site_folder, tools):
         browser.open(site.root)
         page.await_first_frame()
         page.click_into()
-        browser.evaluate(LISTEN)
+        page.listen_to_keys('key', 'code')
 
         press('s')
         page.await_view('s', 'the scanner labels after S')
@@ -44,7 +40,7 @@ def test(name, site_folder, tools):
         press('a')
         page.await_view('1', 'the scanner labels hidden by the key labelled A (where a US keyboard has Q)')
 
-        heard = browser.evaluate('window.keysHeard')
+        heard = page.keys_heard()
         if ['a', 'KeyQ'] not in heard or ['q', 'KeyA'] not in heard:
             web.fail(f'the browser did not report a French layout: it heard {json.dumps(heard)}')
         return 'on a French keyboard the key labelled A hides the labels, the one labelled Q does nothing'

@@ -387,6 +387,17 @@ class Page:
         time.sleep(seconds)
         self.browser.key('up', key)
 
+    def listen_to_keys(self, *fields):
+        """From now on the test's own listener, after the page's, notes the
+        `fields` (such as 'key', 'code', 'defaultPrevented') of each key
+        going down; keys_heard() gives them, a list for each key."""
+        noted = ', '.join(f'e.{field}' for field in fields)
+        self.browser.evaluate('(() => { window.keysHeard = []; window.addEventListener("keydown", '
+                              f'(e) => window.keysHeard.push([{noted}])); return true; }})()')
+
+    def keys_heard(self):
+        return self.browser.evaluate('window.keysHeard')
+
     def lit(self, path):
         status, said = run_tool(self.tools['picture_check'], 'lit', path, COCKPIT_BOX)
         if status == 2:
